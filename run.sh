@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs whatever is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default

@@ -1,0 +1,14 @@
+#include "edit_commands.h"
+
+#include "script_buffer.h"
+
+void SelectAll(ScriptBuffer &buffer)
+{
+    buffer.SetFocus();
+    buffer.SetSelStart(0);
+    buffer.SetSelLength(buffer.Length());
+}
+
+void Clear(ScriptBuffer &buffer) { buffer.SetText({}); }
+
+void ClearSelected(ScriptBuffer &buffer) { buffer.SetSelText({}); }

@@ -1,0 +1,38 @@
+#include "flash_script.h"
+
+#include "line_end.h"
+#include "parse_steps.h"
+#include "script_buffer.h"
+#include "script_options.h"
+
+std::u16string FlashStep(const ScriptOptions &options)
+{
+    std::u16string step;
+    step.reserve(16 + options.clanTag.size() + options.name.size() + options.wait.size());
+    step.append(u"set name ").append(options.clanTag).append(options.name).append(LINE_END);
+    step.append(u"wait ").append(options.wait).append(LINE_END);
+    return step;
+}
+
+CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options)
+{
+    const std::optional<std::int16_t> steps = ParseSteps(options.steps);
+    if (!steps)
+        return CreateOutcome::StepsOutOfRange;
+    if (*steps <= 0)
+        return CreateOutcome::Appended;
+
+    const std::u16string step = FlashStep(options);
+    const auto count = static_cast<std::size_t>(*steps);
+    if (step.size() > kMaxScriptBlockUnits / count)
+        return CreateOutcome::TooLarge;
+
+    // Built whole and appended once: the same text as appending step by step, without copying the
+    // growing script once per step.
+    std::u16string block;
+    block.reserve(step.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        block += step;
+    buffer.Append(block);
+    return CreateOutcome::Appended;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "script_buffer.h"
+
+// A script buffer held in memory: the reference model, and the buffer of anything that runs
+// without a window.
+class MemoryScriptBuffer final : public ScriptBuffer {
+public:
+    MemoryScriptBuffer() = default;
+    bool HasFocus() const { return focused_; }
+
+private:
+    std::size_t unitCount() const override { return text_.size(); }
+    std::u16string wholeText() const override { return text_; }
+    std::u16string units(std::size_t start, std::size_t count) const override;
+    Selection selection() const override { return selection_; }
+    void replaceWhole(std::u16string_view text) override { text_ = text; }
+    void appendUnits(std::u16string_view piece) override { text_.append(piece); }
+    void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
+    void select(Selection selection) override { selection_ = selection; }
+    void takeFocus() override { focused_ = true; }
+    void scrollToTop() override {}
+
+    std::u16string text_;
+    Selection selection_;
+    bool focused_ = false;
+};

@@ -1,0 +1,57 @@
+#include "script_buffer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+} // namespace
+
+std::size_t ScriptBuffer::snapped(std::size_t position) const
+{
+    if (position == 0 || position >= unitCount())
+        return position;
+    const std::u16string around = units(position - 1, 2);
+    const bool insideLineEnd = around == u"\r\n";
+    const bool insideSurrogatePair = isHighSurrogate(around[0]) && isLowSurrogate(around[1]);
+    return insideLineEnd || insideSurrogatePair ? position - 1 : position;
+}
+
+void ScriptBuffer::resetView()
+{
+    select({});
+    scrollToTop();
+}
+
+void ScriptBuffer::SetText(std::u16string_view text)
+{
+    replaceWhole(text);
+    resetView();
+}
+
+void ScriptBuffer::Append(std::u16string_view piece)
+{
+    appendUnits(piece);
+    resetView();
+}
+
+void ScriptBuffer::SetSelStart(std::size_t n)
+{
+    select({snapped(std::min(n, unitCount())), 0});
+}
+
+void ScriptBuffer::SetSelLength(std::size_t n)
+{
+    const std::size_t start = SelStart();
+    const std::size_t end = snapped(start + std::min(n, unitCount() - start));
+    select({start, end - start});
+}
+
+void ScriptBuffer::SetSelText(std::u16string_view s)
+{
+    const Selection old = selection();
+    replaceUnits(old.start, old.length, s);
+    select({snapped(old.start + s.size()), 0});
+}

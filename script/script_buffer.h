@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The script editor's text and selection. Positions and lengths count UTF-16 code units, so a
+// LINE_END counts as two. The rules of every operation live here, once; a backing (the in-memory
+// model, the real editor) supplies only the primitives below.
+//
+// A position that would fall between the two halves of a CR LF pair or of a surrogate pair moves
+// to the start of that pair: neither half means anything alone, and the editor cannot show a caret
+// there.
+class ScriptBuffer {
+public:
+    struct Selection {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        friend bool operator==(const Selection &, const Selection &) = default;
+    };
+
+    virtual ~ScriptBuffer() = default;
+
+    std::u16string Text() const { return wholeText(); }
+    std::size_t Length() const { return unitCount(); }
+    std::size_t SelStart() const { return selection().start; }
+    std::size_t SelLength() const { return selection().length; }
+
+    // Replaces everything; the caret goes to the very start and the view back to the top.
+    void SetText(std::u16string_view text);
+    // The same result as SetText(Text() + piece), at the cost of the piece alone.
+    void Append(std::u16string_view piece);
+    // Moves the caret to n (at most the end) and selects nothing.
+    void SetSelStart(std::size_t n);
+    // Selects n units from SelStart, at most up to the end of the text.
+    void SetSelLength(std::size_t n);
+    // Replaces the selection (or inserts at the caret) by s; the caret ends just after s.
+    void SetSelText(std::u16string_view s);
+    void SetFocus() { takeFocus(); }
+
+protected:
+    ScriptBuffer() = default;
+    ScriptBuffer(const ScriptBuffer &) = delete;
+    ScriptBuffer &operator=(const ScriptBuffer &) = delete;
+
+private:
+    std::size_t snapped(std::size_t position) const;
+    void resetView();
+
+    virtual std::size_t unitCount() const = 0;
+    virtual std::u16string wholeText() const = 0;
+    // At most count units from start; fewer at the end of the text.
+    virtual std::u16string units(std::size_t start, std::size_t count) const = 0;
+    virtual Selection selection() const = 0;
+    virtual void replaceWhole(std::u16string_view text) = 0;
+    virtual void appendUnits(std::u16string_view piece) = 0;
+    virtual void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) = 0;
+    // Positions given here are in range and on a boundary.
+    virtual void select(Selection selection) = 0;
+    virtual void takeFocus() = 0;
+    virtual void scrollToTop() = 0;
+};

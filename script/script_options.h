@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The four option fields as typed, untrimmed: each passes into the script unchanged.
+struct ScriptOptions {
+    std::u16string clanTag;
+    std::u16string name;
+    std::u16string steps;
+    std::u16string wait;
+};

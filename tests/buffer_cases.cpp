@@ -1,0 +1,111 @@
+#include "buffer_cases.h"
+
+#include "colour_palette.h"
+#include "edit_commands.h"
+#include "script_buffer.h"
+
+#include <QtTest>
+
+namespace {
+
+enum Op { SetText, Append, SetSelStart, SetSelLength, SetSelText, SelectAllOp, ClearOp, ClearSelectedOp };
+
+struct Start {
+    QString text;
+    int selStart = 0;
+    int selLength = 0;
+};
+
+struct Expect {
+    QString text;
+    int selStart = 0;
+    int selLength = 0;
+};
+
+void row(const char *name, const Start &start, Op op, const QString &arg, int n, const Expect &expect)
+{
+    QTest::newRow(name) << start.text << start.selStart << start.selLength << int(op) << arg << n
+                        << expect.text << expect.selStart << expect.selLength;
+}
+
+const QString emoji = QString::fromUtf16(u"\U0001F600"); // two UTF-16 units
+
+} // namespace
+
+void AddBufferCases()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedStart");
+    QTest::addColumn<int>("expectedLength");
+
+    row("set text puts the caret at 0", {"abc", 1, 2}, SetText, "xy", 0, {"xy", 0, 0});
+    row("append puts the caret at 0", {"abc", 2, 1}, Append, "de", 0, {"abcde", 0, 0});
+    row("append to empty", {}, Append, "x\r\n", 0, {"x\r\n", 0, 0});
+    row("caret moves", {"abc", 0, 2}, SetSelStart, {}, 1, {"abc", 1, 0});
+    row("caret clamped to the end", {"abc"}, SetSelStart, {}, 10, {"abc", 3, 0});
+    row("selection clamped to the end", {"abc", 1}, SetSelLength, {}, 10, {"abc", 1, 2});
+    row("selection of nothing", {"abc", 1, 2}, SetSelLength, {}, 0, {"abc", 1, 0});
+    row("text replaces the selection", {"hello", 1, 3}, SetSelText, "XY", 0, {"hXYo", 3, 0});
+    row("text goes in at the caret", {"ab", 1}, SetSelText, "^1", 0, {"a^1b", 3, 0});
+    row("text at the end", {"ab", 2}, SetSelText, "^1", 0, {"ab^1", 4, 0});
+    row("text into empty", {}, SetSelText, "^7", 0, {"^7", 2, 0});
+    row("select all", {"a\r\nb\r\n", 3}, SelectAllOp, {}, 0, {"a\r\nb\r\n", 0, 6});
+    row("select all when empty", {}, SelectAllOp, {}, 0, {"", 0, 0});
+    row("clear", {"abc", 1, 1}, ClearOp, {}, 0, {"", 0, 0});
+    row("clear selected", {"abc", 1, 1}, ClearSelectedOp, {}, 0, {"ac", 1, 0});
+    row("clear selected, nothing selected", {"abc", 1}, ClearSelectedOp, {}, 0, {"abc", 1, 0});
+    row("line end counts two", {"a\r\nb"}, SetSelStart, {}, 3, {"a\r\nb", 3, 0});
+    row("caret inside a line end", {"a\r\nb"}, SetSelStart, {}, 2, {"a\r\nb", 1, 0});
+    row("selection ends inside a line end", {"a\r\nb"}, SetSelLength, {}, 2, {"a\r\nb", 0, 1});
+    row("selection over a line end", {"a\r\nb"}, SetSelLength, {}, 3, {"a\r\nb", 0, 3});
+    row("lone line feed counts one", {"a\nb"}, SetSelStart, {}, 2, {"a\nb", 2, 0});
+    row("lone carriage return counts one", {"a\rb"}, SetSelStart, {}, 2, {"a\rb", 2, 0});
+    row("surrogate pair counts two", {"a" + emoji + "b"}, SetSelStart, {}, 3, {"a" + emoji + "b", 3, 0});
+    row("caret inside a surrogate pair", {"a" + emoji}, SetSelStart, {}, 2, {"a" + emoji, 1, 0});
+    row("selection ends inside a surrogate pair", {emoji + "b"}, SetSelLength, {}, 1, {emoji + "b", 0, 0});
+    row("code over a surrogate pair", {"a" + emoji, 1, 2}, SetSelText, "^2", 0, {"a^2", 3, 0});
+    row("non-ASCII text", {QString::fromUtf16(u"é")}, SetSelText, QString::fromUtf16(u"ß"), 0,
+        {QString::fromUtf16(u"ßé"), 1, 0});
+}
+
+void RunBufferCase(ScriptBuffer &buffer)
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(int, op);
+    QFETCH(QString, arg);
+    QFETCH(int, n);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedStart);
+    QFETCH(int, expectedLength);
+
+    buffer.SetText(text.toStdU16String());
+    buffer.SetSelStart(selStart);
+    buffer.SetSelLength(selLength);
+    QCOMPARE(int(buffer.SelStart()), selStart);
+    QCOMPARE(int(buffer.SelLength()), selLength);
+
+    const std::u16string argument = arg.toStdU16String();
+    switch (Op(op)) {
+    case SetText: buffer.SetText(argument); break;
+    case Append: buffer.Append(argument); break;
+    case SetSelStart: buffer.SetSelStart(n); break;
+    case SetSelLength: buffer.SetSelLength(n); break;
+    case SetSelText: buffer.SetSelText(argument); break;
+    case SelectAllOp: SelectAll(buffer); break;
+    case ClearOp: Clear(buffer); break;
+    case ClearSelectedOp: ClearSelected(buffer); break;
+    }
+
+    QCOMPARE(QString::fromStdU16String(buffer.Text()), expectedText);
+    QCOMPARE(int(buffer.Length()), expectedText.size());
+    QCOMPARE(int(buffer.SelStart()), expectedStart);
+    QCOMPARE(int(buffer.SelLength()), expectedLength);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class ScriptBuffer;
+
+// One table of buffer operations with the text and selection each must leave, shared by the tests
+// of every ScriptBuffer backing so that all of them are held to the same rules.
+void AddBufferCases();
+// Runs the current row of AddBufferCases() against buffer.
+void RunBufferCase(ScriptBuffer &buffer);

@@ -1,0 +1,163 @@
+#include "flash_script.h"
+#include "line_end.h"
+#include "memory_script_buffer.h"
+#include "script_options.h"
+
+#include <QtTest>
+
+namespace {
+
+const ScriptOptions defaults{u"-=ZOK=-", u"Quillo-", u"10", u"10"};
+
+ScriptOptions withSteps(std::u16string steps)
+{
+    ScriptOptions options = defaults;
+    options.steps = std::move(steps);
+    return options;
+}
+
+QString repeated(const QString &step, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += step;
+    return text;
+}
+
+} // namespace
+
+class TestFlashScript : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesOneStepPerCount_data();
+    void writesOneStepPerCount();
+    void appendsDirectlyAfterTheText();
+    void twiceGivesTwoBlocks();
+    void writesTheLargestScript();
+    void leavesTheBufferAloneWhenOutOfRange_data();
+    void leavesTheBufferAloneWhenOutOfRange();
+    void refusesAScriptTooLargeToHold();
+    void leavesTheCaretAloneWhenNothingIsWritten();
+};
+
+void TestFlashScript::writesOneStepPerCount_data()
+{
+    QTest::addColumn<QString>("clanTag");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<QString>("expected");
+
+    const QString step = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    QTest::newRow("defaults") << "-=ZOK=-" << "Quillo-" << "10" << "10" << repeated(step, 10);
+    QTest::newRow("one step") << "-=ZOK=-" << "Quillo-" << "1" << "10" << step;
+    QTest::newRow("rounded steps") << "-=ZOK=-" << "Quillo-" << "2.5" << "10" << repeated(step, 2);
+    QTest::newRow("zero steps") << "-=ZOK=-" << "Quillo-" << "0" << "10" << "";
+    QTest::newRow("negative steps") << "-=ZOK=-" << "Quillo-" << "-3" << "10" << "";
+    QTest::newRow("no number") << "-=ZOK=-" << "Quillo-" << "many" << "10" << "";
+    QTest::newRow("empty steps") << "-=ZOK=-" << "Quillo-" << "" << "10" << "";
+    QTest::newRow("empty clan tag") << "" << "Quillo-" << "1" << "10" << "set name Quillo-\r\nwait 10\r\n";
+    QTest::newRow("empty wait") << "[A]" << "b" << "1" << "" << "set name [A]b\r\nwait \r\n";
+    QTest::newRow("fields pass unchanged") << " x " << QString::fromUtf16(u"N\u00e4me ^1") << "1"
+                                           << " 5 " << QString::fromUtf16(u"set name  x N\u00e4me ^1\r\nwait  5 \r\n");
+}
+
+void TestFlashScript::writesOneStepPerCount()
+{
+    QFETCH(QString, clanTag);
+    QFETCH(QString, name);
+    QFETCH(QString, steps);
+    QFETCH(QString, wait);
+    QFETCH(QString, expected);
+
+    MemoryScriptBuffer buffer;
+    const ScriptOptions options{clanTag.toStdU16String(), name.toStdU16String(),
+                                steps.toStdU16String(), wait.toStdU16String()};
+    QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::Appended);
+    QCOMPARE(QString::fromStdU16String(buffer.Text()), expected);
+}
+
+void TestFlashScript::appendsDirectlyAfterTheText()
+{
+    MemoryScriptBuffer buffer;
+    buffer.SetText(u"// mine");
+    buffer.SetSelStart(3);
+    buffer.SetSelLength(2);
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"1")), CreateOutcome::Appended);
+    QCOMPARE(buffer.Text(), u"// mineset name -=ZOK=-Quillo-\r\nwait 10\r\n");
+    QCOMPARE(buffer.SelStart(), std::size_t{0});
+    QCOMPARE(buffer.SelLength(), std::size_t{0});
+}
+
+void TestFlashScript::twiceGivesTwoBlocks()
+{
+    MemoryScriptBuffer buffer;
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"2")), CreateOutcome::Appended);
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"3")), CreateOutcome::Appended);
+    QCOMPARE(buffer.Text(), [] {
+        std::u16string text;
+        for (int i = 0; i < 5; ++i)
+            text += FlashStep(defaults);
+        return text;
+    }());
+}
+
+void TestFlashScript::writesTheLargestScript()
+{
+    MemoryScriptBuffer buffer;
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"32767")), CreateOutcome::Appended);
+    const std::u16string text = buffer.Text();
+    const std::u16string step = FlashStep(defaults);
+    QCOMPARE(text.size(), 32767 * step.size());
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find(LINE_END, at)) != std::u16string::npos; at += 2)
+        ++lines;
+    QCOMPARE(lines, std::size_t{65534});
+    QVERIFY(text.ends_with(step));
+}
+
+void TestFlashScript::leavesTheBufferAloneWhenOutOfRange_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("40000") << "40000";
+    QTest::newRow("-40000") << "-40000";
+    QTest::newRow("1e400") << "1e400";
+    QTest::newRow("&H10000") << "&H10000";
+}
+
+void TestFlashScript::leavesTheBufferAloneWhenOutOfRange()
+{
+    QFETCH(QString, steps);
+    MemoryScriptBuffer buffer;
+    buffer.SetText(u"keep me");
+    buffer.SetSelStart(2);
+    QCOMPARE(AppendFlashScript(buffer, withSteps(steps.toStdU16String())),
+             CreateOutcome::StepsOutOfRange);
+    QCOMPARE(buffer.Text(), u"keep me");
+    QCOMPARE(buffer.SelStart(), std::size_t{2});
+}
+
+void TestFlashScript::refusesAScriptTooLargeToHold()
+{
+    MemoryScriptBuffer buffer;
+    buffer.SetText(u"keep me");
+    ScriptOptions options = withSteps(u"32767");
+    options.name.assign(kMaxScriptBlockUnits / 32767, u'x');
+    QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::TooLarge);
+    QCOMPARE(buffer.Text(), u"keep me");
+}
+
+void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten()
+{
+    MemoryScriptBuffer buffer;
+    buffer.SetText(u"abc");
+    buffer.SetSelStart(1);
+    buffer.SetSelLength(1);
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"0")), CreateOutcome::Appended);
+    QCOMPARE(buffer.SelStart(), std::size_t{1});
+    QCOMPARE(buffer.SelLength(), std::size_t{1});
+}
+
+QTEST_GUILESS_MAIN(TestFlashScript)
+#include "test_flash_script.moc"

@@ -1,0 +1,35 @@
+#include "buffer_cases.h"
+#include "edit_commands.h"
+#include "memory_script_buffer.h"
+
+#include <QtTest>
+
+class TestMemoryBuffer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void operations_data() { AddBufferCases(); }
+    void operations()
+    {
+        MemoryScriptBuffer buffer;
+        RunBufferCase(buffer);
+    }
+
+    void startsEmpty()
+    {
+        const MemoryScriptBuffer buffer;
+        QVERIFY(buffer.Text().empty());
+        QCOMPARE(buffer.SelStart(), std::size_t{0});
+        QCOMPARE(buffer.SelLength(), std::size_t{0});
+    }
+
+    void selectAllTakesTheFocusEvenWhenEmpty()
+    {
+        MemoryScriptBuffer buffer;
+        SelectAll(buffer);
+        QVERIFY(buffer.HasFocus());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMemoryBuffer)
+#include "test_memory_buffer.moc"

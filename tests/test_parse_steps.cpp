@@ -1,0 +1,124 @@
+#include "parse_steps.h"
+
+#include <QtTest>
+
+#include <clocale>
+
+class TestParseSteps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheNumberAtTheStart_data();
+    void readsTheNumberAtTheStart();
+    void rejectsValuesOutsideTheStepRange_data();
+    void rejectsValuesOutsideTheStepRange();
+    void ignoresTheLocaleDecimalSeparator();
+};
+
+void TestParseSteps::readsTheNumberAtTheStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("plain") << "10" << 10;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("letters only") << "abc" << 0;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("two signs") << "+-7" << 0;
+    QTest::newRow("sign alone") << "-" << 0;
+    QTest::newRow("spaces inside the number") << " 1 2" << 12;
+    QTest::newRow("tab and line feed inside") << "\t1\n2" << 12;
+    QTest::newRow("space after the sign") << "- 4" << -4;
+    QTest::newRow("carriage return ends it") << "1\r2" << 1;
+    QTest::newRow("trailing letter") << "12x" << 12;
+    QTest::newRow("comma ends it") << "1,5" << 1;
+    QTest::newRow("second point ends it") << "1.5.9" << 2;
+    QTest::newRow("exponent") << "1e1" << 10;
+    QTest::newRow("exponent upper case") << "2E2" << 200;
+    QTest::newRow("negative exponent") << "1500e-2" << 15;
+    QTest::newRow("space inside the exponent") << "1e 1" << 10;
+    QTest::newRow("space in the exponent sign") << "25 e - 1" << 2;
+    QTest::newRow("incomplete exponent") << "7e" << 7;
+    QTest::newRow("exponent sign without digits") << "7e+" << 7;
+    QTest::newRow("exponent without mantissa") << "e5" << 0;
+    QTest::newRow("leading point") << ".5" << 0;
+    QTest::newRow("point alone") << "." << 0;
+    QTest::newRow("trailing point") << "3." << 3;
+    QTest::newRow("half goes to even, down") << "2.5" << 2;
+    QTest::newRow("half goes to even, up") << "3.5" << 4;
+    QTest::newRow("half to zero") << "0.5" << 0;
+    QTest::newRow("one and a half") << "1.5" << 2;
+    QTest::newRow("negative half, down") << "-2.5" << -2;
+    QTest::newRow("negative half, up") << "-3.5" << -4;
+    QTest::newRow("just above half") << "2.5000001" << 3;
+    QTest::newRow("upper limit") << "32767" << 32767;
+    QTest::newRow("lower limit") << "-32768" << -32768;
+    QTest::newRow("rounds down into range") << "32767.4" << 32767;
+    QTest::newRow("lower half goes to even") << "-32768.5" << -32768;
+    QTest::newRow("underflow reads as zero") << "1e-400" << 0;
+    QTest::newRow("many zero digits") << QString(5000, '0') + "9" << 9;
+    QTest::newRow("hexadecimal") << "&HA" << 10;
+    QTest::newRow("hexadecimal lower case") << "&hff" << 255;
+    QTest::newRow("hexadecimal with spaces") << "& H 1 0" << 16;
+    QTest::newRow("hexadecimal stops at a non-digit") << "&H1G" << 1;
+    QTest::newRow("hexadecimal without digits") << "&H" << 0;
+    QTest::newRow("hexadecimal upper limit") << "&H7FFF" << 32767;
+    QTest::newRow("octal") << "&O17" << 15;
+    QTest::newRow("octal lower case") << "&o10" << 8;
+    QTest::newRow("octal stops at 8") << "&O78" << 7;
+    QTest::newRow("ampersand alone") << "&" << 0;
+    QTest::newRow("ampersand and another letter") << "&X1" << 0;
+}
+
+void TestParseSteps::readsTheNumberAtTheStart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, steps);
+    const std::optional<std::int16_t> parsed = ParseSteps(text.toStdU16String());
+    QVERIFY(parsed.has_value());
+    QCOMPARE(int(*parsed), steps);
+}
+
+void TestParseSteps::rejectsValuesOutsideTheStepRange_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("just above") << "32768";
+    QTest::newRow("just below") << "-32769";
+    QTest::newRow("forty thousand") << "40000";
+    QTest::newRow("minus forty thousand") << "-40000";
+    QTest::newRow("rounds up out of range") << "32767.5";
+    QTest::newRow("exponent") << "4e4";
+    QTest::newRow("beyond double") << "1e400";
+    QTest::newRow("beyond double, negative") << "-1e400";
+    QTest::newRow("huge exponent") << "1e99999999999999999999";
+    QTest::newRow("a million digits") << QString(1'000'000, '9');
+    QTest::newRow("hexadecimal") << "&H10000";
+    QTest::newRow("hexadecimal just above") << "&H8000";
+    QTest::newRow("long hexadecimal") << "&H" + QString(100, 'F');
+    QTest::newRow("octal") << "&O100000";
+}
+
+void TestParseSteps::rejectsValuesOutsideTheStepRange()
+{
+    QFETCH(QString, text);
+    QVERIFY(!ParseSteps(text.toStdU16String()).has_value());
+}
+
+void TestParseSteps::ignoresTheLocaleDecimalSeparator()
+{
+    // The build generates a German locale (decimal comma) into LOCPATH.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("no locale with a decimal comma could be loaded");
+    const auto point = ParseSteps(u"2.6");
+    const auto comma = ParseSteps(u"2,6");
+    std::setlocale(LC_ALL, previous.c_str());
+    QCOMPARE(point, std::optional<std::int16_t>(3));
+    QCOMPARE(comma, std::optional<std::int16_t>(2));
+}
+
+QTEST_GUILESS_MAIN(TestParseSteps)
+#include "test_parse_steps.moc"
