@@ -11,6 +11,7 @@ struct ColourSwatch {
     std::string_view control; // the picture box that shows it
     std::u16string_view code; // what a click inserts
     std::uint32_t rgb;        // 0xRRGGBB, the colour the swatch shows
+    std::string_view colourName;
     int leftTwips;
 };
 
@@ -19,16 +20,16 @@ inline constexpr int kSwatchSizeTwips = 375;
 
 // Left to right as on screen: "^1" to "^9", then "^0".
 inline constexpr std::array<ColourSwatch, 10> kPalette{{
-    {"Picture2", u"^1", 0xFF0000, 720},
-    {"Picture3", u"^2", 0x00FF00, 1200},
-    {"Picture4", u"^3", 0xFFFF00, 1680},
-    {"Picture5", u"^4", 0x0000FF, 2160},
-    {"Picture6", u"^5", 0x00FFFF, 2640},
-    {"Picture7", u"^6", 0xC00000, 3120},
-    {"Picture8", u"^7", 0xFFFFFF, 3600},
-    {"Picture9", u"^8", 0x800080, 4080},
-    {"Picture10", u"^9", 0x808080, 4560},
-    {"Picture11", u"^0", 0x000000, 5040},
+    {"Picture2", u"^1", 0xFF0000, "red", 720},
+    {"Picture3", u"^2", 0x00FF00, "green", 1200},
+    {"Picture4", u"^3", 0xFFFF00, "yellow", 1680},
+    {"Picture5", u"^4", 0x0000FF, "blue", 2160},
+    {"Picture6", u"^5", 0x00FFFF, "cyan", 2640},
+    {"Picture7", u"^6", 0xC00000, "dark red", 3120},
+    {"Picture8", u"^7", 0xFFFFFF, "white", 3600},
+    {"Picture9", u"^8", 0x800080, "purple", 4080},
+    {"Picture10", u"^9", 0x808080, "grey", 4560},
+    {"Picture11", u"^0", 0x000000, "black", 5040},
 }};
 
 // A swatch click: the code replaces the selection, or goes in at the caret, and the caret ends

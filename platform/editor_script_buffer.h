@@ -1,0 +1,33 @@
+#pragma once
+
+#include "script_buffer.h"
+
+class QsciScintilla;
+
+// The script buffer backed by the real editor. Scintilla keeps UTF-8 and counts bytes; this
+// converts through its UTF-16 line index, so every position costs a look-up of its line plus a
+// walk along that one line, never a copy of the whole text.
+class EditorScriptBuffer final : public ScriptBuffer {
+public:
+    explicit EditorScriptBuffer(QsciScintilla &editor);
+
+private:
+    std::size_t unitCount() const override;
+    std::u16string wholeText() const override;
+    std::u16string units(std::size_t start, std::size_t count) const override;
+    Selection selection() const override;
+    void replaceWhole(std::u16string_view text) override;
+    void appendUnits(std::u16string_view piece) override;
+    void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
+    void select(Selection selection) override;
+    void takeFocus() override;
+    void scrollToTop() override;
+
+    void replaceBytes(long from, long to, std::u16string_view text);
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    // The byte position of the character boundary at or before a UTF-16 position.
+    long bytesAt(std::size_t position) const;
+    std::size_t unitsAt(long bytes) const;
+
+    QsciScintilla &editor_;
+};

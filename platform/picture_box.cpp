@@ -1,0 +1,23 @@
+#include "picture_box.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
+    : QAbstractButton(parent)
+    , picture_(picture)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A picture that can be clicked: it shows its pixmap from the top-left corner, cut off by its own
+// size, and raises clicked() from the mouse or, once it has the focus, from the space bar.
+class PictureBox : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(const QPixmap &picture, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return picture_.deviceIndependentSize().toSize(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap picture_;
+};

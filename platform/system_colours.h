@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+// The desktop colours the windows are drawn in, by their classic numbers. Each maps to its value in
+// the standard colour scheme, black, rather than to the current theme: the red captions and text
+// are chosen to stand on black, and a light theme would make them hard to read.
+enum class SystemColour {
+    WindowFrame = 6,
+    MenuText = 7,
+    ButtonText = 18,
+};
+
+constexpr QColor ColourOf(SystemColour) { return QColor(0, 0, 0); }

@@ -1,0 +1,208 @@
+#include "form1.h"
+
+#include "app_icon.h"
+#include "colour_palette.h"
+#include "edit_commands.h"
+#include "flash_script.h"
+#include "picture_box.h"
+#include "script_editor.h"
+#include "script_options.h"
+#include "system_colours.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kClientSize(TwipsToPixels(5985), TwipsToPixels(9045));
+constexpr QColor kRed(0xFF, 0, 0);
+
+QPalette withColours(QPalette palette, const QColor &background, const QColor &text)
+{
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    return palette;
+}
+
+QPixmap swatchPicture(std::uint32_t rgb)
+{
+    // A solid bitmap a little larger than its box, which cuts it off.
+    QPixmap picture(33, 25);
+    picture.fill(QColor::fromRgb(rgb));
+    return picture;
+}
+
+QString elided(const QString &text)
+{
+    constexpr int kShown = 40;
+    return text.size() <= kShown ? text : text.left(kShown) + QChar(0x2026);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
+    setWindowIcon(AppIcon());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    client->setPalette(withColours(client->palette(), ColourOf(SystemColour::MenuText), kRed));
+    setCentralWidget(client);
+
+    createMenus();
+    createBanner(client);
+    createSwatches(client);
+    createOptions(client);
+
+    Text1 = new ScriptEditor(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(120, 4320, 5775, 4575));
+
+    setTabOrder();
+    Text1->setFocus();
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+}
+
+void Form1::createMenus()
+{
+    struct Item {
+        const char *name;
+        const char *caption;
+        void (Form1::*handler)();
+    };
+    const auto addMenu = [this](const char *name, std::initializer_list<Item> items) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(name));
+        menu->setObjectName(QString::fromLatin1(name));
+        for (const Item &item : items) {
+            QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            connect(action, &QAction::triggered, this, item.handler);
+        }
+    };
+    addMenu("File", {{"Open", "Open", &Form1::OpenClick}, {"save", "Save As", &Form1::saveClick}});
+    addMenu("Edit", {{"select", "Select all", &Form1::selectClick},
+                     {"clear", "Clear", &Form1::clearClick},
+                     {"clear2", "Clear selected", &Form1::clear2Click},
+                     {"create", "Create script", &Form1::createClick}});
+    addMenu("Help", {{"contents", "Help", &Form1::contentsClick},
+                     {"about", "About", &Form1::aboutClick}});
+}
+
+void Form1::createBanner(QWidget *client)
+{
+    // A little wider than the window, so its right edge is cut off.
+    auto *banner = new QLabel(client);
+    banner->setObjectName(QStringLiteral("Picture1"));
+    banner->setPixmap(QPixmap(QStringLiteral(":/assets/banner.svg")));
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
+}
+
+void Form1::createSwatches(QWidget *client)
+{
+    for (const ColourSwatch &swatch : kPalette) {
+        auto *box = new PictureBox(swatchPicture(swatch.rgb), client);
+        const QString description = QStringLiteral("%1 (%2)")
+                                        .arg(QString::fromStdU16String(std::u16string(swatch.code)),
+                                             QString::fromLatin1(swatch.colourName));
+        box->setObjectName(QString::fromLatin1(swatch.control));
+        box->setToolTip(description);
+        box->setAccessibleName(description);
+        box->setGeometry(TwipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
+        connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });
+    }
+}
+
+void Form1::createOptions(QWidget *client)
+{
+    const QPalette framePalette =
+        withColours(client->palette(), ColourOf(SystemColour::ButtonText), kRed);
+    const auto addFrame = [&](QWidget *parent, const char *name, const QString &caption, QRect geometry) {
+        auto *frame = new QGroupBox(caption, parent);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setAutoFillBackground(true);
+        frame->setPalette(framePalette);
+        frame->setGeometry(geometry);
+        return frame;
+    };
+    const auto addField = [&](const char *frameName, const QString &caption, QRect frameGeometry,
+                              const char *name, const QString &text, int width) {
+        QGroupBox *frame = addFrame(findChild<QGroupBox *>(QStringLiteral("Frame1")), frameName,
+                                    caption, frameGeometry);
+        auto *field = new QLineEdit(text, frame);
+        field->setObjectName(QString::fromLatin1(name));
+        // The fields keep the toolkit's own colours, not the frame's.
+        field->setPalette(QApplication::palette(field));
+        field->setGeometry(TwipsRect(120, 240, width, 285));
+        return field;
+    };
+
+    addFrame(client, "Frame1", QStringLiteral("Vexlume Script Maker Options"),
+             TwipsRect(120, 3120, 5775, 1095));
+    Text2 = addField("Frame3", QStringLiteral("Clan tag"), TwipsRect(120, 360, 1335, 615), "Text2",
+                     QStringLiteral("-=ZOK=-"), 1095);
+    Text3 = addField("Frame2", QStringLiteral("Name"), TwipsRect(1560, 360, 1335, 615), "Text3",
+                     QStringLiteral("Quillo-"), 1095);
+    Text4 = addField("Frame4", QStringLiteral("Steps"), TwipsRect(3000, 360, 1335, 615), "Text4",
+                     QStringLiteral("10"), 1095);
+    Text5 = addField("Frame5", QStringLiteral("Wait"), TwipsRect(4440, 360, 1215, 615), "Text5",
+                     QStringLiteral("10"), 975);
+}
+
+void Form1::setTabOrder()
+{
+    QList<QWidget *> order{Text1, Text2, Text3, Text4, Text5};
+    for (const ColourSwatch &swatch : kPalette)
+        order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+ScriptOptions Form1::options() const
+{
+    return {Text2->text().toStdU16String(), Text3->text().toStdU16String(),
+            Text4->text().toStdU16String(), Text5->text().toStdU16String()};
+}
+
+void Form1::OpenClick() {}
+
+void Form1::saveClick() {}
+
+void Form1::selectClick() { SelectAll(Text1->buffer()); }
+
+void Form1::clearClick() { Clear(Text1->buffer()); }
+
+void Form1::clear2Click() { ClearSelected(Text1->buffer()); }
+
+void Form1::createClick()
+{
+    switch (AppendFlashScript(Text1->buffer(), options())) {
+    case CreateOutcome::Appended:
+        break;
+    case CreateOutcome::StepsOutOfRange:
+        QMessageBox::warning(this, tr("Create script"),
+                             tr("The Steps value \u201c%1\u201d is out of range.\n\n"
+                                "Steps must be a number from -32768 to 32767.")
+                                 .arg(elided(Text4->text())));
+        break;
+    case CreateOutcome::TooLarge:
+        QMessageBox::warning(this, tr("Create script"),
+                             tr("This script would be too large for the editor.\n\n"
+                                "Use fewer steps or a shorter clan tag, name or wait."));
+        break;
+    }
+}
+
+void Form1::contentsClick() {}
+
+void Form1::aboutClick() {}
+
+void Form1::swatchClick(std::u16string_view code) { InsertCode(Text1->buffer(), code); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <string_view>
+
+class QLineEdit;
+class ScriptEditor;
+struct ScriptOptions;
+
+// The main window: banner, colour swatches, the four script options, the script editor and the
+// menus. Every command is one short handler.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private:
+    void createMenus();
+    void createBanner(QWidget *client);
+    void createSwatches(QWidget *client);
+    void createOptions(QWidget *client);
+    void setTabOrder();
+    ScriptOptions options() const;
+
+    void OpenClick();
+    void saveClick();
+    void selectClick();
+    void clearClick();
+    void clear2Click();
+    void createClick();
+    void contentsClick();
+    void aboutClick();
+    void swatchClick(std::u16string_view code);
+
+    ScriptEditor *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
+};
