@@ -5,3 +5,8 @@ cd "$(dirname "$0")"
 tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "Built build/app/vexlume-script-maker; no display to show it on (DISPLAY is not set)."
+    exit 0
+fi
+exec build/app/vexlume-script-maker

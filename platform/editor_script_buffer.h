@@ -3,6 +3,7 @@
 #include "script_buffer.h"
 
 class QsciScintilla;
+class QString;
 
 // The script buffer backed by the real editor. Scintilla keeps UTF-8 and counts bytes; this
 // converts through its UTF-16 line index, so every position costs a look-up of its line plus a
@@ -28,6 +29,7 @@ private:
     // The byte position of the character boundary at or before a UTF-16 position.
     long bytesAt(std::size_t position) const;
     std::size_t unitsAt(long bytes) const;
+    QString textOfBytes(long from, long to) const;
 
     QsciScintilla &editor_;
 };

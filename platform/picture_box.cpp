@@ -6,13 +6,11 @@
 
 PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
     : QAbstractButton(parent)
-    , picture_(picture)
-{
+    , picture_(picture) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
-{
+void PictureBox::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     painter.drawPixmap(0, 0, picture_);
     if (hasFocus()) {

@@ -1,7 +1,7 @@
 #include "script_editor.h"
 
-ScriptEditor::ScriptEditor(QWidget *parent) : QsciScintilla(parent)
-{
+ScriptEditor::ScriptEditor(QWidget *parent)
+    : QsciScintilla(parent) {
     setUtf8(true);
     // Enter writes the same line end as the rest of the script; line ends already in the text
     // are kept as they are.

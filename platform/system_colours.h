@@ -11,4 +11,6 @@ enum class SystemColour {
     ButtonText = 18,
 };
 
-constexpr QColor ColourOf(SystemColour) { return QColor(0, 0, 0); }
+constexpr QColor ColourOf(SystemColour) {
+    return QColor(0, 0, 0);
+}

@@ -2,8 +2,7 @@
 
 #include "script_buffer.h"
 
-void InsertCode(ScriptBuffer &buffer, std::u16string_view code)
-{
+void InsertCode(ScriptBuffer &buffer, std::u16string_view code) {
     buffer.SetSelText(code);
     buffer.SetSelLength(0);
 }

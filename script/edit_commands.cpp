@@ -2,13 +2,16 @@
 
 #include "script_buffer.h"
 
-void SelectAll(ScriptBuffer &buffer)
-{
+void SelectAll(ScriptBuffer &buffer) {
     buffer.SetFocus();
     buffer.SetSelStart(0);
     buffer.SetSelLength(buffer.Length());
 }
 
-void Clear(ScriptBuffer &buffer) { buffer.SetText({}); }
+void Clear(ScriptBuffer &buffer) {
+    buffer.SetText({});
+}
 
-void ClearSelected(ScriptBuffer &buffer) { buffer.SetSelText({}); }
+void ClearSelected(ScriptBuffer &buffer) {
+    buffer.SetSelText({});
+}

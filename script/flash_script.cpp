@@ -5,8 +5,7 @@
 #include "script_buffer.h"
 #include "script_options.h"
 
-std::u16string FlashStep(const ScriptOptions &options)
-{
+std::u16string FlashStep(const ScriptOptions &options) {
     std::u16string step;
     step.reserve(16 + options.clanTag.size() + options.name.size() + options.wait.size());
     step.append(u"set name ").append(options.clanTag).append(options.name).append(LINE_END);
@@ -14,8 +13,7 @@ std::u16string FlashStep(const ScriptOptions &options)
     return step;
 }
 
-CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options)
-{
+CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options) {
     const std::optional<std::int16_t> steps = ParseSteps(options.steps);
     if (!steps)
         return CreateOutcome::StepsOutOfRange;

@@ -1,11 +1,9 @@
 #include "memory_script_buffer.h"
 
-std::u16string MemoryScriptBuffer::units(std::size_t start, std::size_t count) const
-{
+std::u16string MemoryScriptBuffer::units(std::size_t start, std::size_t count) const {
     return text_.substr(start, count);
 }
 
-void MemoryScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s)
-{
+void MemoryScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {
     text_.replace(start, count, s);
 }

@@ -13,10 +13,10 @@ constexpr double kMaxSteps = std::numeric_limits<std::int16_t>::max();
 // Walks the text, passing over the characters that do not count inside a number.
 class Reader {
 public:
-    explicit Reader(std::u16string_view text) : text_(text) {}
+    explicit Reader(std::u16string_view text)
+        : text_(text) {}
 
-    char16_t peek()
-    {
+    char16_t peek() {
         while (pos_ < text_.size() && isIgnored(text_[pos_]))
             ++pos_;
         return pos_ < text_.size() ? text_[pos_] : u'\0';
@@ -25,8 +25,7 @@ public:
     std::size_t mark() const { return pos_; }
     void rewind(std::size_t mark) { pos_ = mark; }
 
-    bool take(char16_t upper)
-    {
+    bool take(char16_t upper) {
         const char16_t c = peek();
         if (c != upper && c != upper + (u'a' - u'A'))
             return false;
@@ -41,10 +40,11 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDecimalDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
-int digitValue(char16_t c, int base)
-{
+int digitValue(char16_t c, int base) {
     int value = base;
     if (c >= u'0' && c <= u'9')
         value = c - u'0';
@@ -57,8 +57,7 @@ int digitValue(char16_t c, int base)
 
 // "&H" and "&O" numbers are whole numbers; any value past the step range is out of range alike,
 // so the accumulator saturates instead of overflowing.
-double readRadix(Reader &reader, int base)
-{
+double readRadix(Reader &reader, int base) {
     double value = 0;
     for (int digit; (digit = digitValue(reader.peek(), base)) >= 0; reader.next())
         value = std::min(value * base + digit, kMaxSteps + 1);
@@ -66,8 +65,7 @@ double readRadix(Reader &reader, int base)
 }
 
 // Appends the decimal digits at the reader to out; returns how many there were.
-std::size_t readDigits(Reader &reader, std::string &out)
-{
+std::size_t readDigits(Reader &reader, std::string &out) {
     std::size_t count = 0;
     for (char16_t c; isDecimalDigit(c = reader.peek()); reader.next(), ++count)
         out += static_cast<char>(c);
@@ -76,18 +74,17 @@ std::size_t readDigits(Reader &reader, std::string &out)
 
 // from_chars reports a value beyond double's range without telling overflow from underflow. The
 // number's decimal order tells them apart: such values are far from 1 either way.
-bool overflows(std::string_view mantissa, long long exponent)
-{
+bool overflows(std::string_view mantissa, long long exponent) {
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
     if (firstNonZero == std::string_view::npos)
         return false;
-    const long long wholeDigits = static_cast<long long>(point) - static_cast<long long>(firstNonZero);
+    const long long wholeDigits =
+        static_cast<long long>(point) - static_cast<long long>(firstNonZero);
     return wholeDigits + exponent > 0;
 }
 
-long long saturatedExponent(std::string_view digits, bool negative)
-{
+long long saturatedExponent(std::string_view digits, bool negative) {
     constexpr long long kLimit = 1'000'000'000;
     long long value = 0;
     for (char c : digits)
@@ -95,8 +92,7 @@ long long saturatedExponent(std::string_view digits, bool negative)
     return negative ? -value : value;
 }
 
-double readDecimal(Reader &reader)
-{
+double readDecimal(Reader &reader) {
     bool negative = false;
     if (reader.peek() == u'-' || reader.peek() == u'+') {
         negative = reader.peek() == u'-';
@@ -141,8 +137,7 @@ double readDecimal(Reader &reader)
 
 } // namespace
 
-std::optional<std::int16_t> ParseSteps(std::u16string_view text)
-{
+std::optional<std::int16_t> ParseSteps(std::u16string_view text) {
     Reader reader(text);
     double value = 0;
     if (reader.peek() == u'&') {

@@ -4,13 +4,16 @@
 
 namespace {
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 } // namespace
 
-std::size_t ScriptBuffer::snapped(std::size_t position) const
-{
+std::size_t ScriptBuffer::snapped(std::size_t position) const {
     if (position == 0 || position >= unitCount())
         return position;
     const std::u16string around = units(position - 1, 2);
@@ -19,38 +22,32 @@ std::size_t ScriptBuffer::snapped(std::size_t position) const
     return insideLineEnd || insideSurrogatePair ? position - 1 : position;
 }
 
-void ScriptBuffer::resetView()
-{
+void ScriptBuffer::resetView() {
     select({});
     scrollToTop();
 }
 
-void ScriptBuffer::SetText(std::u16string_view text)
-{
+void ScriptBuffer::SetText(std::u16string_view text) {
     replaceWhole(text);
     resetView();
 }
 
-void ScriptBuffer::Append(std::u16string_view piece)
-{
+void ScriptBuffer::Append(std::u16string_view piece) {
     appendUnits(piece);
     resetView();
 }
 
-void ScriptBuffer::SetSelStart(std::size_t n)
-{
+void ScriptBuffer::SetSelStart(std::size_t n) {
     select({snapped(std::min(n, unitCount())), 0});
 }
 
-void ScriptBuffer::SetSelLength(std::size_t n)
-{
+void ScriptBuffer::SetSelLength(std::size_t n) {
     const std::size_t start = SelStart();
     const std::size_t end = snapped(start + std::min(n, unitCount() - start));
     select({start, end - start});
 }
 
-void ScriptBuffer::SetSelText(std::u16string_view s)
-{
+void ScriptBuffer::SetSelText(std::u16string_view s) {
     const Selection old = selection();
     replaceUnits(old.start, old.length, s);
     select({snapped(old.start + s.size()), 0});

@@ -8,7 +8,16 @@
 
 namespace {
 
-enum Op { SetText, Append, SetSelStart, SetSelLength, SetSelText, SelectAllOp, ClearOp, ClearSelectedOp };
+enum Op {
+    SetText,
+    Append,
+    SetSelStart,
+    SetSelLength,
+    SetSelText,
+    SelectAllOp,
+    ClearOp,
+    ClearSelectedOp
+};
 
 struct Start {
     QString text;
@@ -22,8 +31,8 @@ struct Expect {
     int selLength = 0;
 };
 
-void row(const char *name, const Start &start, Op op, const QString &arg, int n, const Expect &expect)
-{
+void row(const char *name, const Start &start, Op op, const QString &arg, int n,
+         const Expect &expect) {
     QTest::newRow(name) << start.text << start.selStart << start.selLength << int(op) << arg << n
                         << expect.text << expect.selStart << expect.selLength;
 }
@@ -32,8 +41,7 @@ const QString emoji = QString::fromUtf16(u"\U0001F600"); // two UTF-16 units
 
 } // namespace
 
-void AddBufferCases()
-{
+void AddBufferCases() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
@@ -66,16 +74,17 @@ void AddBufferCases()
     row("selection over a line end", {"a\r\nb"}, SetSelLength, {}, 3, {"a\r\nb", 0, 3});
     row("lone line feed counts one", {"a\nb"}, SetSelStart, {}, 2, {"a\nb", 2, 0});
     row("lone carriage return counts one", {"a\rb"}, SetSelStart, {}, 2, {"a\rb", 2, 0});
-    row("surrogate pair counts two", {"a" + emoji + "b"}, SetSelStart, {}, 3, {"a" + emoji + "b", 3, 0});
+    row("surrogate pair counts two", {"a" + emoji + "b"}, SetSelStart, {}, 3,
+        {"a" + emoji + "b", 3, 0});
     row("caret inside a surrogate pair", {"a" + emoji}, SetSelStart, {}, 2, {"a" + emoji, 1, 0});
-    row("selection ends inside a surrogate pair", {emoji + "b"}, SetSelLength, {}, 1, {emoji + "b", 0, 0});
+    row("selection ends inside a surrogate pair", {emoji + "b"}, SetSelLength, {}, 1,
+        {emoji + "b", 0, 0});
     row("code over a surrogate pair", {"a" + emoji, 1, 2}, SetSelText, "^2", 0, {"a^2", 3, 0});
     row("non-ASCII text", {QString::fromUtf16(u"é")}, SetSelText, QString::fromUtf16(u"ß"), 0,
         {QString::fromUtf16(u"ßé"), 1, 0});
 }
 
-void RunBufferCase(ScriptBuffer &buffer)
-{
+void RunBufferCase(ScriptBuffer &buffer) {
     QFETCH(QString, text);
     QFETCH(int, selStart);
     QFETCH(int, selLength);
@@ -94,14 +103,30 @@ void RunBufferCase(ScriptBuffer &buffer)
 
     const std::u16string argument = arg.toStdU16String();
     switch (Op(op)) {
-    case SetText: buffer.SetText(argument); break;
-    case Append: buffer.Append(argument); break;
-    case SetSelStart: buffer.SetSelStart(n); break;
-    case SetSelLength: buffer.SetSelLength(n); break;
-    case SetSelText: buffer.SetSelText(argument); break;
-    case SelectAllOp: SelectAll(buffer); break;
-    case ClearOp: Clear(buffer); break;
-    case ClearSelectedOp: ClearSelected(buffer); break;
+    case SetText:
+        buffer.SetText(argument);
+        break;
+    case Append:
+        buffer.Append(argument);
+        break;
+    case SetSelStart:
+        buffer.SetSelStart(n);
+        break;
+    case SetSelLength:
+        buffer.SetSelLength(n);
+        break;
+    case SetSelText:
+        buffer.SetSelText(argument);
+        break;
+    case SelectAllOp:
+        SelectAll(buffer);
+        break;
+    case ClearOp:
+        Clear(buffer);
+        break;
+    case ClearSelectedOp:
+        ClearSelected(buffer);
+        break;
     }
 
     QCOMPARE(QString::fromStdU16String(buffer.Text()), expectedText);

@@ -17,14 +17,12 @@
 
 namespace {
 
-int fail(const char *message)
-{
+int fail(const char *message) {
     std::fprintf(stderr, "real window check: %s\n", message);
     return 1;
 }
 
-bool solid(const QImage &image, QRect area, QRgb colour)
-{
+bool solid(const QImage &image, QRect area, QRgb colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixel(x, y) != colour)
@@ -33,8 +31,7 @@ bool solid(const QImage &image, QRect area, QRgb colour)
 }
 
 // The top-left corner of the first swatch: the only square of its size in pure red.
-std::optional<QPoint> findFirstSwatch(const QImage &image)
-{
+std::optional<QPoint> findFirstSwatch(const QImage &image) {
     const int size = TwipsToPixels(kSwatchSizeTwips);
     const QRgb red = 0xFF000000 | kPalette[0].rgb;
     for (int y = 0; y + size <= image.height(); ++y)
@@ -46,8 +43,7 @@ std::optional<QPoint> findFirstSwatch(const QImage &image)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return fail("usage: real_window_check PROGRAM [SCREENSHOT.png]");
@@ -70,10 +66,12 @@ int main(int argc, char *argv[])
         return fail("no red swatch found on the screen");
 
     // Everything else is placed relative to the first swatch, as laid out in twips.
-    const QPoint origin = *swatch - TwipsRect(kPalette[0].leftTwips, kSwatchTopTwips, 0, 0).topLeft();
+    const QPoint origin =
+        *swatch - TwipsRect(kPalette[0].leftTwips, kSwatchTopTwips, 0, 0).topLeft();
     const int size = TwipsToPixels(kSwatchSizeTwips);
     for (const ColourSwatch &entry : kPalette) {
-        const QRect box = TwipsRect(entry.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips);
+        const QRect box =
+            TwipsRect(entry.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips);
         if (!solid(screen, {origin + box.topLeft(), QSize(size, size)}, 0xFF000000 | entry.rgb)) {
             std::fprintf(stderr, "real window check: swatch %s is not its colour\n",
                          entry.control.data());

@@ -8,8 +8,7 @@ class TestColourPalette : public QObject {
     Q_OBJECT
 
 private slots:
-    void rowReadsOneToNineThenZero()
-    {
+    void rowReadsOneToNineThenZero() {
         for (std::size_t i = 0; i < kPalette.size(); ++i) {
             const ColourSwatch &swatch = kPalette[i];
             const char16_t digit = i == 9 ? u'0' : char16_t(u'1' + i);
@@ -21,8 +20,7 @@ private slots:
         QCOMPARE(kPalette[9].rgb, 0x000000u);
     }
 
-    void codeGoesInAtTheCaret()
-    {
+    void codeGoesInAtTheCaret() {
         MemoryScriptBuffer buffer;
         buffer.SetText(u"set name -=ZOK=-Quillo-");
         buffer.SetSelStart(16);
@@ -32,8 +30,7 @@ private slots:
         QCOMPARE(buffer.SelLength(), std::size_t{0});
     }
 
-    void codeReplacesTheWholeSelectedScript()
-    {
+    void codeReplacesTheWholeSelectedScript() {
         MemoryScriptBuffer buffer;
         buffer.SetText(u"set name a\r\nwait 10\r\n");
         SelectAll(buffer);
@@ -42,8 +39,7 @@ private slots:
         QCOMPARE(buffer.SelStart(), std::size_t{2});
     }
 
-    void sameSwatchTwiceInsertsTwice()
-    {
+    void sameSwatchTwiceInsertsTwice() {
         MemoryScriptBuffer buffer;
         InsertCode(buffer, kPalette[9].code);
         InsertCode(buffer, kPalette[9].code);
@@ -51,8 +47,7 @@ private slots:
         QCOMPARE(buffer.SelStart(), std::size_t{4});
     }
 
-    void focusIsNotMoved()
-    {
+    void focusIsNotMoved() {
         MemoryScriptBuffer buffer;
         InsertCode(buffer, kPalette[0].code);
         QVERIFY(!buffer.HasFocus());

@@ -9,15 +9,13 @@ namespace {
 
 const ScriptOptions defaults{u"-=ZOK=-", u"Quillo-", u"10", u"10"};
 
-ScriptOptions withSteps(std::u16string steps)
-{
+ScriptOptions withSteps(std::u16string steps) {
     ScriptOptions options = defaults;
     options.steps = std::move(steps);
     return options;
 }
 
-QString repeated(const QString &step, int count)
-{
+QString repeated(const QString &step, int count) {
     QString text;
     for (int i = 0; i < count; ++i)
         text += step;
@@ -41,8 +39,7 @@ private slots:
     void leavesTheCaretAloneWhenNothingIsWritten();
 };
 
-void TestFlashScript::writesOneStepPerCount_data()
-{
+void TestFlashScript::writesOneStepPerCount_data() {
     QTest::addColumn<QString>("clanTag");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("steps");
@@ -50,21 +47,54 @@ void TestFlashScript::writesOneStepPerCount_data()
     QTest::addColumn<QString>("expected");
 
     const QString step = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
-    QTest::newRow("defaults") << "-=ZOK=-" << "Quillo-" << "10" << "10" << repeated(step, 10);
-    QTest::newRow("one step") << "-=ZOK=-" << "Quillo-" << "1" << "10" << step;
-    QTest::newRow("rounded steps") << "-=ZOK=-" << "Quillo-" << "2.5" << "10" << repeated(step, 2);
-    QTest::newRow("zero steps") << "-=ZOK=-" << "Quillo-" << "0" << "10" << "";
-    QTest::newRow("negative steps") << "-=ZOK=-" << "Quillo-" << "-3" << "10" << "";
-    QTest::newRow("no number") << "-=ZOK=-" << "Quillo-" << "many" << "10" << "";
-    QTest::newRow("empty steps") << "-=ZOK=-" << "Quillo-" << "" << "10" << "";
-    QTest::newRow("empty clan tag") << "" << "Quillo-" << "1" << "10" << "set name Quillo-\r\nwait 10\r\n";
-    QTest::newRow("empty wait") << "[A]" << "b" << "1" << "" << "set name [A]b\r\nwait \r\n";
-    QTest::newRow("fields pass unchanged") << " x " << QString::fromUtf16(u"N\u00e4me ^1") << "1"
-                                           << " 5 " << QString::fromUtf16(u"set name  x N\u00e4me ^1\r\nwait  5 \r\n");
+    QTest::newRow("defaults") << "-=ZOK=-"
+                              << "Quillo-"
+                              << "10"
+                              << "10" << repeated(step, 10);
+    QTest::newRow("one step") << "-=ZOK=-"
+                              << "Quillo-"
+                              << "1"
+                              << "10" << step;
+    QTest::newRow("rounded steps") << "-=ZOK=-"
+                                   << "Quillo-"
+                                   << "2.5"
+                                   << "10" << repeated(step, 2);
+    QTest::newRow("zero steps") << "-=ZOK=-"
+                                << "Quillo-"
+                                << "0"
+                                << "10"
+                                << "";
+    QTest::newRow("negative steps") << "-=ZOK=-"
+                                    << "Quillo-"
+                                    << "-3"
+                                    << "10"
+                                    << "";
+    QTest::newRow("no number") << "-=ZOK=-"
+                               << "Quillo-"
+                               << "many"
+                               << "10"
+                               << "";
+    QTest::newRow("empty steps") << "-=ZOK=-"
+                                 << "Quillo-"
+                                 << ""
+                                 << "10"
+                                 << "";
+    QTest::newRow("empty clan tag") << ""
+                                    << "Quillo-"
+                                    << "1"
+                                    << "10"
+                                    << "set name Quillo-\r\nwait 10\r\n";
+    QTest::newRow("empty wait") << "[A]"
+                                << "b"
+                                << "1"
+                                << ""
+                                << "set name [A]b\r\nwait \r\n";
+    QTest::newRow("fields pass unchanged")
+        << " x " << QString::fromUtf16(u"N\u00e4me ^1") << "1"
+        << " 5 " << QString::fromUtf16(u"set name  x N\u00e4me ^1\r\nwait  5 \r\n");
 }
 
-void TestFlashScript::writesOneStepPerCount()
-{
+void TestFlashScript::writesOneStepPerCount() {
     QFETCH(QString, clanTag);
     QFETCH(QString, name);
     QFETCH(QString, steps);
@@ -78,8 +108,7 @@ void TestFlashScript::writesOneStepPerCount()
     QCOMPARE(QString::fromStdU16String(buffer.Text()), expected);
 }
 
-void TestFlashScript::appendsDirectlyAfterTheText()
-{
+void TestFlashScript::appendsDirectlyAfterTheText() {
     MemoryScriptBuffer buffer;
     buffer.SetText(u"// mine");
     buffer.SetSelStart(3);
@@ -90,8 +119,7 @@ void TestFlashScript::appendsDirectlyAfterTheText()
     QCOMPARE(buffer.SelLength(), std::size_t{0});
 }
 
-void TestFlashScript::twiceGivesTwoBlocks()
-{
+void TestFlashScript::twiceGivesTwoBlocks() {
     MemoryScriptBuffer buffer;
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"2")), CreateOutcome::Appended);
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"3")), CreateOutcome::Appended);
@@ -103,8 +131,7 @@ void TestFlashScript::twiceGivesTwoBlocks()
     }());
 }
 
-void TestFlashScript::writesTheLargestScript()
-{
+void TestFlashScript::writesTheLargestScript() {
     MemoryScriptBuffer buffer;
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"32767")), CreateOutcome::Appended);
     const std::u16string text = buffer.Text();
@@ -117,8 +144,7 @@ void TestFlashScript::writesTheLargestScript()
     QVERIFY(text.ends_with(step));
 }
 
-void TestFlashScript::leavesTheBufferAloneWhenOutOfRange_data()
-{
+void TestFlashScript::leavesTheBufferAloneWhenOutOfRange_data() {
     QTest::addColumn<QString>("steps");
     QTest::newRow("40000") << "40000";
     QTest::newRow("-40000") << "-40000";
@@ -126,8 +152,7 @@ void TestFlashScript::leavesTheBufferAloneWhenOutOfRange_data()
     QTest::newRow("&H10000") << "&H10000";
 }
 
-void TestFlashScript::leavesTheBufferAloneWhenOutOfRange()
-{
+void TestFlashScript::leavesTheBufferAloneWhenOutOfRange() {
     QFETCH(QString, steps);
     MemoryScriptBuffer buffer;
     buffer.SetText(u"keep me");
@@ -138,8 +163,7 @@ void TestFlashScript::leavesTheBufferAloneWhenOutOfRange()
     QCOMPARE(buffer.SelStart(), std::size_t{2});
 }
 
-void TestFlashScript::refusesAScriptTooLargeToHold()
-{
+void TestFlashScript::refusesAScriptTooLargeToHold() {
     MemoryScriptBuffer buffer;
     buffer.SetText(u"keep me");
     ScriptOptions options = withSteps(u"32767");
@@ -148,8 +172,7 @@ void TestFlashScript::refusesAScriptTooLargeToHold()
     QCOMPARE(buffer.Text(), u"keep me");
 }
 
-void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten()
-{
+void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten() {
     MemoryScriptBuffer buffer;
     buffer.SetText(u"abc");
     buffer.SetSelStart(1);

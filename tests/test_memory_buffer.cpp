@@ -9,22 +9,19 @@ class TestMemoryBuffer : public QObject {
 
 private slots:
     void operations_data() { AddBufferCases(); }
-    void operations()
-    {
+    void operations() {
         MemoryScriptBuffer buffer;
         RunBufferCase(buffer);
     }
 
-    void startsEmpty()
-    {
+    void startsEmpty() {
         const MemoryScriptBuffer buffer;
         QVERIFY(buffer.Text().empty());
         QCOMPARE(buffer.SelStart(), std::size_t{0});
         QCOMPARE(buffer.SelLength(), std::size_t{0});
     }
 
-    void selectAllTakesTheFocusEvenWhenEmpty()
-    {
+    void selectAllTakesTheFocusEvenWhenEmpty() {
         MemoryScriptBuffer buffer;
         SelectAll(buffer);
         QVERIFY(buffer.HasFocus());

@@ -15,8 +15,7 @@ private slots:
     void ignoresTheLocaleDecimalSeparator();
 };
 
-void TestParseSteps::readsTheNumberAtTheStart_data()
-{
+void TestParseSteps::readsTheNumberAtTheStart_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("steps");
 
@@ -72,8 +71,7 @@ void TestParseSteps::readsTheNumberAtTheStart_data()
     QTest::newRow("ampersand and another letter") << "&X1" << 0;
 }
 
-void TestParseSteps::readsTheNumberAtTheStart()
-{
+void TestParseSteps::readsTheNumberAtTheStart() {
     QFETCH(QString, text);
     QFETCH(int, steps);
     const std::optional<std::int16_t> parsed = ParseSteps(text.toStdU16String());
@@ -81,8 +79,7 @@ void TestParseSteps::readsTheNumberAtTheStart()
     QCOMPARE(int(*parsed), steps);
 }
 
-void TestParseSteps::rejectsValuesOutsideTheStepRange_data()
-{
+void TestParseSteps::rejectsValuesOutsideTheStepRange_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("just above") << "32768";
@@ -101,14 +98,12 @@ void TestParseSteps::rejectsValuesOutsideTheStepRange_data()
     QTest::newRow("octal") << "&O100000";
 }
 
-void TestParseSteps::rejectsValuesOutsideTheStepRange()
-{
+void TestParseSteps::rejectsValuesOutsideTheStepRange() {
     QFETCH(QString, text);
     QVERIFY(!ParseSteps(text.toStdU16String()).has_value());
 }
 
-void TestParseSteps::ignoresTheLocaleDecimalSeparator()
-{
+void TestParseSteps::ignoresTheLocaleDecimalSeparator() {
     // The build generates a German locale (decimal comma) into LOCPATH.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))

@@ -3,4 +3,6 @@
 #include <QIcon>
 
 // The star-in-a-ring icon every window of the program carries.
-inline QIcon AppIcon() { return QIcon(QStringLiteral(":/assets/icon.svg")); }
+inline QIcon AppIcon() {
+    return QIcon(QStringLiteral(":/assets/icon.svg"));
+}

@@ -23,31 +23,28 @@ namespace {
 constexpr QSize kClientSize(TwipsToPixels(5985), TwipsToPixels(9045));
 constexpr QColor kRed(0xFF, 0, 0);
 
-QPalette withColours(QPalette palette, const QColor &background, const QColor &text)
-{
+QPalette withColours(QPalette palette, const QColor &background, const QColor &text) {
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
     return palette;
 }
 
-QPixmap swatchPicture(std::uint32_t rgb)
-{
+QPixmap swatchPicture(std::uint32_t rgb) {
     // A solid bitmap a little larger than its box, which cuts it off.
     QPixmap picture(33, 25);
     picture.fill(QColor::fromRgb(rgb));
     return picture;
 }
 
-QString elided(const QString &text)
-{
+QString elided(const QString &text) {
     constexpr int kShown = 40;
     return text.size() <= kShown ? text : text.left(kShown) + QChar(0x2026);
 }
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QMainWindow(parent)
-{
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
     setWindowIcon(AppIcon());
 
@@ -71,8 +68,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
 
-void Form1::createMenus()
-{
+void Form1::createMenus() {
     struct Item {
         const char *name;
         const char *caption;
@@ -92,12 +88,11 @@ void Form1::createMenus()
                      {"clear", "Clear", &Form1::clearClick},
                      {"clear2", "Clear selected", &Form1::clear2Click},
                      {"create", "Create script", &Form1::createClick}});
-    addMenu("Help", {{"contents", "Help", &Form1::contentsClick},
-                     {"about", "About", &Form1::aboutClick}});
+    addMenu("Help",
+            {{"contents", "Help", &Form1::contentsClick}, {"about", "About", &Form1::aboutClick}});
 }
 
-void Form1::createBanner(QWidget *client)
-{
+void Form1::createBanner(QWidget *client) {
     // A little wider than the window, so its right edge is cut off.
     auto *banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
@@ -106,26 +101,26 @@ void Form1::createBanner(QWidget *client)
     banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
 }
 
-void Form1::createSwatches(QWidget *client)
-{
+void Form1::createSwatches(QWidget *client) {
     for (const ColourSwatch &swatch : kPalette) {
         auto *box = new PictureBox(swatchPicture(swatch.rgb), client);
-        const QString description = QStringLiteral("%1 (%2)")
-                                        .arg(QString::fromStdU16String(std::u16string(swatch.code)),
-                                             QString::fromLatin1(swatch.colourName));
+        const QString description =
+            QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
+                                          QString::fromLatin1(swatch.colourName));
         box->setObjectName(QString::fromLatin1(swatch.control));
         box->setToolTip(description);
         box->setAccessibleName(description);
-        box->setGeometry(TwipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
+        box->setGeometry(
+            TwipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
         connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });
     }
 }
 
-void Form1::createOptions(QWidget *client)
-{
+void Form1::createOptions(QWidget *client) {
     const QPalette framePalette =
         withColours(client->palette(), ColourOf(SystemColour::ButtonText), kRed);
-    const auto addFrame = [&](QWidget *parent, const char *name, const QString &caption, QRect geometry) {
+    const auto addFrame = [&](QWidget *parent, const char *name, const QString &caption,
+                              QRect geometry) {
         auto *frame = new QGroupBox(caption, parent);
         frame->setObjectName(QString::fromLatin1(name));
         frame->setAutoFillBackground(true);
@@ -157,8 +152,7 @@ void Form1::createOptions(QWidget *client)
                      QStringLiteral("10"), 975);
 }
 
-void Form1::setTabOrder()
-{
+void Form1::setTabOrder() {
     QList<QWidget *> order{Text1, Text2, Text3, Text4, Text5};
     for (const ColourSwatch &swatch : kPalette)
         order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));
@@ -166,8 +160,7 @@ void Form1::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-ScriptOptions Form1::options() const
-{
+ScriptOptions Form1::options() const {
     return {Text2->text().toStdU16String(), Text3->text().toStdU16String(),
             Text4->text().toStdU16String(), Text5->text().toStdU16String()};
 }
@@ -176,14 +169,19 @@ void Form1::OpenClick() {}
 
 void Form1::saveClick() {}
 
-void Form1::selectClick() { SelectAll(Text1->buffer()); }
+void Form1::selectClick() {
+    SelectAll(Text1->buffer());
+}
 
-void Form1::clearClick() { Clear(Text1->buffer()); }
+void Form1::clearClick() {
+    Clear(Text1->buffer());
+}
 
-void Form1::clear2Click() { ClearSelected(Text1->buffer()); }
+void Form1::clear2Click() {
+    ClearSelected(Text1->buffer());
+}
 
-void Form1::createClick()
-{
+void Form1::createClick() {
     switch (AppendFlashScript(Text1->buffer(), options())) {
     case CreateOutcome::Appended:
         break;
@@ -205,4 +203,6 @@ void Form1::contentsClick() {}
 
 void Form1::aboutClick() {}
 
-void Form1::swatchClick(std::u16string_view code) { InsertCode(Text1->buffer(), code); }
+void Form1::swatchClick(std::u16string_view code) {
+    InsertCode(Text1->buffer(), code);
+}

@@ -1,0 +1,90 @@
+#include "buffer_cases.h"
+#include "colour_palette.h"
+#include "edit_commands.h"
+#include "script_editor.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class TestEditorBuffer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void operations_data() { AddBufferCases(); }
+    void operations() {
+        ScriptEditor editor;
+        RunBufferCase(editor.buffer());
+    }
+
+    void keepsLineEndsExactly_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("carriage return and line feed") << "a\r\nb\r\n";
+        QTest::newRow("lone line feed") << "a\nb";
+        QTest::newRow("lone carriage return") << "a\rb\r";
+        QTest::newRow("mixed") << "\n\r\r\n\n\r";
+        QTest::newRow("NUL character") << QString("a") + QChar(0) + "b";
+        QTest::newRow("non-ASCII and a surrogate pair")
+            << QString::fromUtf16(u"\u00e9\U0001F600\r\n");
+    }
+    void keepsLineEndsExactly() {
+        QFETCH(QString, text);
+        ScriptEditor editor;
+        editor.buffer().SetText(text.toStdU16String());
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text);
+        QCOMPARE(int(editor.buffer().Length()), text.size());
+        editor.buffer().Append(text.toStdU16String());
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text + text);
+    }
+
+    void countsPositionsOnLaterLines() {
+        // Positions far into a long script go through the line index, not the first line.
+        ScriptEditor editor;
+        std::u16string line = u"set name \u00e9\U0001F600\r\n";
+        std::u16string text;
+        for (int i = 0; i < 1000; ++i)
+            text += line;
+        editor.buffer().SetText(text);
+        const std::size_t position = 700 * line.size() + 10;
+        editor.buffer().SetSelStart(position);
+        QCOMPARE(editor.buffer().SelStart(), position);
+        editor.buffer().SetSelLength(2);
+        InsertCode(editor.buffer(), u"^3");
+        text.replace(position, 2, u"^3");
+        QCOMPARE(editor.buffer().Text(), text);
+        QCOMPARE(editor.buffer().SelStart(), position + 2);
+    }
+
+    void undoBringsBackWhatACommandChanged() {
+        ScriptEditor editor;
+        editor.buffer().SetText(u"set name a\r\n");
+        const auto undone = [&] {
+            editor.undo();
+            return editor.buffer().Text();
+        };
+        Clear(editor.buffer());
+        QCOMPARE(undone(), u"set name a\r\n");
+        editor.buffer().SetSelStart(4);
+        editor.buffer().SetSelLength(4);
+        InsertCode(editor.buffer(), u"^1");
+        QCOMPARE(editor.buffer().Text(), u"set ^1 a\r\n");
+        QCOMPARE(undone(), u"set name a\r\n");
+        editor.buffer().Append(u"wait 10\r\n");
+        QCOMPARE(undone(), u"set name a\r\n");
+    }
+
+    void selectAllTakesTheFocus() {
+        QWidget window;
+        auto *other = new QLineEdit(&window);
+        auto *editor = new ScriptEditor(&window);
+        editor->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        SelectAll(editor->buffer());
+        QTRY_VERIFY(editor->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestEditorBuffer)
+#include "test_editor_buffer.moc"

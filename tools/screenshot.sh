@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Writes docs/screenshot.png from the real window under Xvfb (build first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mkdir -p docs
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x700x24" \
+    build/tests/real_window_check build/app/vexlume-script-maker docs/screenshot.png
