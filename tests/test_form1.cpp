@@ -5,6 +5,7 @@
 #include "script_editor.h"
 #include "script_options.h"
 
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ private slots:
     void clearsAndClearsTheSelection();
     void undoBringsBackAClearedScript();
     void refusesStepsOutOfRange();
+    void fileCommandsShowTheDialog_data();
+    void fileCommandsShowTheDialog();
 
 private:
     QString text() const { return QString::fromStdU16String(editor()->buffer().Text()); }
@@ -275,6 +278,31 @@ void TestForm1::refusesStepsOutOfRange() {
     });
     trigger("create");
     QVERIFY2(shown.contains("40000") && shown.contains("-32768 to 32767"), qPrintable(shown));
+    QCOMPARE(text(), "mine");
+}
+
+void TestForm1::fileCommandsShowTheDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("open") << "Open"
+                          << "Open File";
+    QTest::newRow("save as") << "save"
+                             << "Save";
+}
+
+void TestForm1::fileCommandsShowTheDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    editor()->buffer().SetText(u"mine");
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        shown = dialog->windowTitle();
+        dialog->reject();
+    });
+    trigger(qPrintable(action));
+    QCOMPARE(shown, title);
     QCOMPARE(text(), "mine");
 }
 

@@ -165,9 +165,13 @@ ScriptOptions Form1::options() const {
             Text4->text().toStdU16String(), Text5->text().toStdU16String()};
 }
 
-void Form1::OpenClick() {}
+void Form1::OpenClick() {
+    OpenScriptFile(Text1->buffer(), fileServices());
+}
 
-void Form1::saveClick() {}
+void Form1::saveClick() {
+    SaveScriptFile(Text1->buffer(), fileServices());
+}
 
 void Form1::selectClick() {
     SelectAll(Text1->buffer());

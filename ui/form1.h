@@ -1,5 +1,10 @@
 #pragma once
 
+#include "common_dialog.h"
+#include "message_prompts.h"
+#include "script_files.h"
+#include "text_files_qt.h"
+
 #include <QMainWindow>
 
 #include <string_view>
@@ -23,6 +28,7 @@ private:
     void createOptions(QWidget *client);
     void setTabOrder();
     ScriptOptions options() const;
+    FileServices fileServices() { return {CD1, files_, prompts_}; }
 
     void OpenClick();
     void saveClick();
@@ -39,4 +45,7 @@ private:
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text4 = nullptr;
     QLineEdit *Text5 = nullptr;
+    CommonDialog CD1{this};
+    QtTextFiles files_;
+    MessagePrompts prompts_{this};
 };

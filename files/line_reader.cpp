@@ -1,0 +1,13 @@
+#include "line_reader.h"
+
+std::u16string_view LineReader::ReadLine() {
+    const std::size_t end = rest_.find(u'\r');
+    const std::u16string_view line = rest_.substr(0, end);
+    if (end == std::u16string_view::npos) {
+        rest_ = {};
+    } else {
+        const bool pair = end + 1 < rest_.size() && rest_[end + 1] == u'\n';
+        rest_.remove_prefix(end + (pair ? 2 : 1));
+    }
+    return line;
+}

@@ -1,0 +1,85 @@
+#include "script_files.h"
+
+#include "file_dialog.h"
+#include "line_end.h"
+#include "prompts.h"
+#include "script_buffer.h"
+#include "text_files.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::u16string_view kOpenTitle = u"Open File";
+constexpr std::u16string_view kSaveTitle = u"Save";
+
+std::u16string quoted(std::u16string_view path) {
+    return std::u16string(u"\u201c").append(path).append(u"\u201d");
+}
+
+} // namespace
+
+FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
+    FileDialog &dialog = services.CD1;
+    dialog.DialogTitle = kOpenTitle;
+    dialog.Filter = u".txt|*.txt|.cfg|*.cfg";
+    dialog.FileName.clear();
+    if (!dialog.ShowOpen())
+        return FileOutcome::Cancelled;
+
+    auto opened = services.files.OpenInput(dialog.FileName);
+    if (const auto *error = std::get_if<FileError>(&opened)) {
+        services.prompts.Error(kOpenTitle, u"Could not open " + quoted(dialog.FileName) + u": " +
+                                               error->reason + u".\n\nThe script was not changed.");
+        return FileOutcome::Failed;
+    }
+    std::unique_ptr<TextFileIn> file = std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
+
+    // Read whole, then appended once: the same text as appending line by line.
+    std::u16string lines;
+    while (!file->AtEnd())
+        lines.append(file->ReadLine()).append(LINE_END);
+    const bool lostCharacters = file->LostCharacters();
+    file.reset();
+    if (!lines.empty())
+        editor.Append(lines);
+
+    if (lostCharacters)
+        services.prompts.Warning(kOpenTitle, u"Some characters of " + quoted(dialog.FileName) +
+                                                 u" are not valid text in the system's encoding (" +
+                                                 services.files.EncodingName() +
+                                                 u") and were replaced by \u201c\uFFFD\u201d.");
+    return FileOutcome::Done;
+}
+
+FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &services) {
+    FileDialog &dialog = services.CD1;
+    dialog.DialogTitle = kSaveTitle;
+    dialog.Filter = u"*.cfg";
+    if (!dialog.ShowSave())
+        return FileOutcome::Cancelled;
+
+    const std::u16string text = editor.Text();
+    if (!services.files.CanEncode(text) &&
+        !services.prompts.Confirm(kSaveTitle, u"Some characters of the script cannot be written in "
+                                              u"the system's encoding (" +
+                                                  services.files.EncodingName() +
+                                                  u") and would be lost.\n\nSave anyway?"))
+        return FileOutcome::Cancelled;
+
+    const auto failed = [&](const std::u16string &reason) {
+        services.prompts.Error(kSaveTitle,
+                               u"Could not save " + quoted(dialog.FileName) + u": " + reason +
+                                   u".\n\nThe file on disk was not changed; the script is "
+                                   u"still in the editor.");
+        return FileOutcome::Failed;
+    };
+    auto opened = services.files.OpenOutput(dialog.FileName);
+    if (const auto *error = std::get_if<FileError>(&opened))
+        return failed(error->reason);
+    TextFileOut &file = *std::get<std::unique_ptr<TextFileOut>>(opened);
+    file.Print(text);
+    if (const std::optional<std::u16string> error = file.Close())
+        return failed(*error);
+    return FileOutcome::Done;
+}

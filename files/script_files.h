@@ -1,0 +1,21 @@
+#pragma once
+
+class FileDialog;
+class Prompts;
+class ScriptBuffer;
+class TextFiles;
+
+// What the File menu needs: the window's dialog, the file routines and a way to tell the user.
+struct FileServices {
+    FileDialog &CD1;
+    TextFiles &files;
+    Prompts &prompts;
+};
+
+enum class FileOutcome { Done, Cancelled, Failed };
+
+// File > Open: appends the chosen file's lines to the script, each followed by a line end.
+FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services);
+// File > Save As: writes the script and one line end more to the chosen file. The script itself
+// is never changed.
+FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &services);

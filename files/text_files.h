@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A text file opened for reading, decoded from the system's 8-bit encoding.
+class TextFileIn {
+public:
+    virtual ~TextFileIn() = default;
+    virtual bool AtEnd() const = 0;
+    // A line without its line end; valid until the next call.
+    virtual std::u16string_view ReadLine() = 0;
+    // True when some bytes were not valid text in the encoding and were replaced.
+    virtual bool LostCharacters() const = 0;
+};
+
+// A text file opened for writing. Nothing replaces the file on disk before Close succeeds, so a
+// failed save leaves an existing file as it was.
+class TextFileOut {
+public:
+    virtual ~TextFileOut() = default;
+    // Writes the text followed by a line end.
+    virtual void Print(std::u16string_view text) = 0;
+    // Returns why the file could not be written, or nothing once it is safely on disk.
+    virtual std::optional<std::u16string> Close() = 0;
+};
+
+struct FileError {
+    std::u16string reason;
+};
+
+class TextFiles {
+public:
+    virtual ~TextFiles() = default;
+    virtual std::variant<std::unique_ptr<TextFileIn>, FileError>
+    OpenInput(const std::u16string &path) = 0;
+    virtual std::variant<std::unique_ptr<TextFileOut>, FileError>
+    OpenOutput(const std::u16string &path) = 0;
+    // Whether the system's encoding can write every character of the text.
+    virtual bool CanEncode(std::u16string_view text) const = 0;
+    virtual std::u16string EncodingName() const = 0;
+};

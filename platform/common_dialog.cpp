@@ -1,0 +1,27 @@
+#include "common_dialog.h"
+
+QStringList NameFilters(const QString &filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString &label = parts[i];
+        const QString &pattern = i + 1 < parts.size() ? parts[i + 1] : label;
+        if (!pattern.isEmpty())
+            filters << QStringLiteral("%1 (%2)").arg(label, pattern);
+    }
+    return filters;
+}
+
+bool CommonDialog::run(QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent_, QString::fromStdU16String(DialogTitle));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(QString::fromStdU16String(Filter)));
+    if (!FileName.empty())
+        dialog.selectFile(QString::fromStdU16String(FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().constFirst().toStdU16String();
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "file_dialog.h"
+
+#include <QFileDialog>
+
+class QWidget;
+
+// The window's file dialog, on Qt's QFileDialog.
+class CommonDialog final : public FileDialog {
+public:
+    explicit CommonDialog(QWidget *parent)
+        : parent_(parent) {}
+
+    bool ShowOpen() override { return run(QFileDialog::AcceptOpen); }
+    bool ShowSave() override { return run(QFileDialog::AcceptSave); }
+
+private:
+    bool run(QFileDialog::AcceptMode mode);
+
+    QWidget *parent_;
+};
+
+// "label|pattern|label|pattern" as Qt name filters ("label (pattern)"); a lone last entry is
+// both the label and the pattern.
+QStringList NameFilters(const QString &filter);

@@ -1,0 +1,25 @@
+#include "message_prompts.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QString qt(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void MessagePrompts::Error(std::u16string_view title, std::u16string_view message) {
+    QMessageBox::critical(parent_, qt(title), qt(message));
+}
+
+void MessagePrompts::Warning(std::u16string_view title, std::u16string_view message) {
+    QMessageBox::warning(parent_, qt(title), qt(message));
+}
+
+bool MessagePrompts::Confirm(std::u16string_view title, std::u16string_view message) {
+    return QMessageBox::question(parent_, qt(title), qt(message),
+                                 QMessageBox::Save | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Save;
+}

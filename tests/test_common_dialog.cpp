@@ -1,0 +1,86 @@
+#include "common_dialog.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+class TestCommonDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void translatesFilters_data();
+    void translatesFilters();
+    void showsTheSettingsAndTellsACancel();
+    void returnsTheFullPathChosen();
+
+private:
+    // Runs the user's part once the dialog is up.
+    void whenShown(std::function<void(QFileDialog *)> user) {
+        QTimer::singleShot(0, this, [this, user] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            user(dialog);
+        });
+    }
+};
+
+void TestCommonDialog::translatesFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::newRow("pairs") << ".txt|*.txt|.cfg|*.cfg"
+                           << QStringList{".txt (*.txt)", ".cfg (*.cfg)"};
+    QTest::newRow("no bar") << "*.cfg" << QStringList{"*.cfg (*.cfg)"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestCommonDialog::translatesFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(NameFilters(filter), nameFilters);
+}
+
+void TestCommonDialog::showsTheSettingsAndTellsACancel() {
+    QTemporaryDir folder;
+    const QString proposed = folder.filePath("proposed.cfg");
+    CommonDialog CD1(nullptr);
+    CD1.DialogTitle = u"Save";
+    CD1.Filter = u"*.cfg";
+    CD1.FileName = proposed.toStdU16String();
+
+    QString title;
+    QStringList filters, selected;
+    whenShown([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        selected = dialog->selectedFiles();
+        dialog->reject();
+    });
+    QVERIFY(!CD1.ShowSave());
+    QCOMPARE(title, "Save");
+    QCOMPARE(filters, QStringList{"*.cfg (*.cfg)"});
+    QCOMPARE(selected, QStringList{proposed});
+    QCOMPARE(QString::fromStdU16String(CD1.FileName), proposed);
+    QVERIFY(!QFile::exists(proposed));
+}
+
+void TestCommonDialog::returnsTheFullPathChosen() {
+    QTemporaryDir folder;
+    QFile existing(folder.filePath("script.txt"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    CommonDialog CD1(nullptr);
+    CD1.DialogTitle = u"Open File";
+    CD1.Filter = u".txt|*.txt|.cfg|*.cfg";
+    whenShown([&](QFileDialog *dialog) {
+        dialog->setDirectory(folder.path());
+        dialog->selectFile("script.txt");
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    QVERIFY(CD1.ShowOpen());
+    QCOMPARE(QString::fromStdU16String(CD1.FileName), existing.fileName());
+}
+
+QTEST_MAIN(TestCommonDialog)
+#include "test_common_dialog.moc"
