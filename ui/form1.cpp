@@ -1,5 +1,8 @@
 #include "form1.h"
 
+#include "form2.h"
+#include "form3.h"
+
 #include "app_icon.h"
 #include "colour_palette.h"
 #include "edit_commands.h"
@@ -36,6 +39,20 @@ QPixmap swatchPicture(std::uint32_t rgb) {
     return picture;
 }
 
+// Shows the one window of its kind, creating it when it is not open. A closed window may still
+// wait for its deferred deletion; it is not reused.
+template <typename Window> void showOnce(QPointer<Window> &window) {
+    if (window && !window->isVisible())
+        delete window;
+    if (!window) {
+        window = new Window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QString elided(const QString &text) {
     constexpr int kShown = 40;
     return text.size() <= kShown ? text : text.left(kShown) + QChar(0x2026);
@@ -66,6 +83,11 @@ Form1::Form1(QWidget *parent)
     setTabOrder();
     Text1->setFocus();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1() {
+    delete about_;
+    delete help_;
 }
 
 void Form1::createMenus() {
@@ -203,9 +225,13 @@ void Form1::createClick() {
     }
 }
 
-void Form1::contentsClick() {}
+void Form1::contentsClick() {
+    showOnce(help_);
+}
 
-void Form1::aboutClick() {}
+void Form1::aboutClick() {
+    showOnce(about_);
+}
 
 void Form1::swatchClick(std::u16string_view code) {
     InsertCode(Text1->buffer(), code);

@@ -6,9 +6,12 @@
 #include "text_files_qt.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <string_view>
 
+class Form2;
+class Form3;
 class QLineEdit;
 class ScriptEditor;
 struct ScriptOptions;
@@ -20,6 +23,7 @@ class Form1 : public QMainWindow {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
 private:
     void createMenus();
@@ -48,4 +52,7 @@ private:
     CommonDialog CD1{this};
     QtTextFiles files_;
     MessagePrompts prompts_{this};
+    // Top-level windows of their own, so that they outlive a closed main window.
+    QPointer<Form2> about_;
+    QPointer<Form3> help_;
 };

@@ -1,0 +1,149 @@
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "script_editor.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestHelpAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpTwiceGivesOneWindow();
+    void reopenedHelpDiscardsEdits();
+    void helpTextHasItsThreeParagraphs();
+    void aboutShowsTitleVersionAndCredits_data();
+    void aboutShowsTitleVersionAndCredits();
+    void programEndsWithItsLastWindow();
+
+private:
+    template <typename Window> QList<Window *> windows() const {
+        QList<Window *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+                found << window;
+        return found;
+    }
+    Form3 *showHelp() {
+        form->findChild<QAction *>("contents")->trigger();
+        const QList<Form3 *> shown = windows<Form3>();
+        return shown.size() == 1 ? shown.first() : nullptr;
+    }
+    static QString helpText(Form3 *help) {
+        return QString::fromStdU16String(help->findChild<ScriptEditor *>("Text1")->buffer().Text());
+    }
+
+    Form1 *form = nullptr;
+};
+
+void TestHelpAbout::init() {
+    form = new Form1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TestHelpAbout::cleanup() {
+    delete form;
+    QTRY_VERIFY(windows<Form3>().isEmpty() && windows<Form2>().isEmpty());
+}
+
+void TestHelpAbout::helpTwiceGivesOneWindow() {
+    Form3 *help = showHelp();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), " Help");
+    QCOMPARE(help->size(), QSize(354, 296));
+    QVERIFY(!help->windowIcon().isNull());
+    QCOMPARE(showHelp(), help);
+
+    form->findChild<QAction *>("about")->trigger();
+    form->findChild<QAction *>("about")->trigger();
+    QCOMPARE(windows<Form2>().size(), 1);
+    QCOMPARE(windows<Form2>().first()->windowTitle(), " About");
+    QCOMPARE(windows<Form3>().size(), 1);
+}
+
+void TestHelpAbout::reopenedHelpDiscardsEdits() {
+    Form3 *help = showHelp();
+    const QString original = helpText(help);
+    auto *text = help->findChild<ScriptEditor *>("Text1");
+    text->buffer().SetSelStart(0);
+    text->buffer().SetSelText(u"my notes ");
+    QCOMPARE(showHelp(), help); // showing it again keeps the edit
+    QVERIFY(helpText(help).startsWith("my notes "));
+
+    help->close();
+    QTRY_VERIFY(windows<Form3>().isEmpty());
+    help = showHelp();
+    QVERIFY(help);
+    QCOMPARE(helpText(help), original);
+}
+
+void TestHelpAbout::helpTextHasItsThreeParagraphs() {
+    Form3 *help = showHelp();
+    const QStringList paragraphs = helpText(help).split("\r\n\r\n");
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs[0].startsWith("I made Vexlume 2 Flashing Name Maker not only for myself,"));
+    QVERIFY(paragraphs[1].startsWith("Some might ask what does this do."));
+    QVERIFY(paragraphs[2].startsWith("To Start - "));
+    for (const QString &paragraph : paragraphs)
+        QVERIFY(!paragraph.contains('\r') && !paragraph.contains('\n'));
+    QVERIFY(paragraphs[2].contains("Version 1.0"));
+    QCOMPARE(help->findChild<ScriptEditor *>("Text1")->buffer().SelStart(), std::size_t{0});
+}
+
+void TestHelpAbout::aboutShowsTitleVersionAndCredits_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("title") << "Label1"
+                           << "Vexlume Flashing Name                    Script Maker"
+                           << QRect(8, 16, 289, 57);
+    QTest::newRow("version") << "Label2"
+                             << "Version 1.0" << QRect(96, 72, 97, 25);
+    QTest::newRow("credit") << "Label3"
+                            << "Created By: " << QRect(80, 104, 137, 17);
+    QTest::newRow("email") << "Label4"
+                           << "Email: " << QRect(80, 120, 145, 17);
+    QTest::newRow("AIM") << "Label5"
+                         << "AIM: " << QRect(80, 136, 137, 17);
+    QTest::newRow("MSN") << "Label6"
+                         << "MSN: " << QRect(80, 152, 137, 17);
+}
+
+void TestHelpAbout::aboutShowsTitleVersionAndCredits() {
+    QFETCH(QString, label);
+    QFETCH(QString, opening);
+    QFETCH(QRect, geometry);
+    form->findChild<QAction *>("about")->trigger();
+    const auto *caption = windows<Form2>().value(0)->findChild<QLabel *>(label);
+    QVERIFY(caption);
+    QVERIFY2(caption->text().startsWith(opening), qPrintable(caption->text()));
+    QCOMPARE(caption->geometry(), geometry);
+    if (caption->text().contains('@'))
+        QVERIFY(caption->text().endsWith("@example.com") ||
+                caption->text().endsWith("@example.org"));
+}
+
+// Runs the real event loop, which ends only when the program would: keep this test last.
+void TestHelpAbout::programEndsWithItsLastWindow() {
+    Form3 *help = showHelp();
+    bool helpOutlivedTheMainWindow = false;
+    QTimer::singleShot(0, form, [&] {
+        form->close();
+        QTimer::singleShot(100, help, [&] {
+            helpOutlivedTheMainWindow = help->isVisible();
+            help->close();
+        });
+    });
+    QTimer::singleShot(10'000, qApp, [] { QCoreApplication::exit(1); }); // in case it never ends
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(helpOutlivedTheMainWindow);
+}
+
+QTEST_MAIN(TestHelpAbout)
+#include "test_help_about.moc"

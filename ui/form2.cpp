@@ -1,0 +1,92 @@
+#include "form2.h"
+
+#include "app_icon.h"
+#include "system_colours.h"
+#include "twips.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr QColor kRed(0xFF, 0, 0);
+constexpr QColor kBlue(0, 0, 0xFF);
+
+// The classic dialog face, or the nearest face of the same metrics where it is missing.
+QFont sansSerif(qreal pointSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent) {
+    setWindowTitle(QStringLiteral(" About"));
+    setWindowIcon(AppIcon());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
+    setPalette(background);
+    resize(TwipsToPixels(4440), TwipsToPixels(2745));
+    setFont(sansSerif(8.25)); // the window's default font, which the small labels use
+
+    struct Caption {
+        const char *name;
+        QRect geometry;
+        QString text;
+        std::optional<QFont> font;
+        QColor colour;
+        QColor paper;
+    };
+    const QColor buttonText = ColourOf(SystemColour::ButtonText);
+    const Caption captions[] = {
+        // The spaces make the label wrap "Script Maker" onto a second line.
+        {"Label1", TwipsRect(120, 240, 4335, 855),
+         QStringLiteral("Vexlume Flashing Name                    Script Maker"),
+         sansSerif(13.5, true), kRed, buttonText},
+        {"Label2", TwipsRect(1440, 1080, 1455, 375), QStringLiteral("Version 1.0"),
+         sansSerif(12, true), kBlue, buttonText},
+        {"Label3",
+         TwipsRect(1200, 1560, 2055, 255),
+         QStringLiteral("Created By: Vexlume Team"),
+         {},
+         kRed,
+         QColor(0, 0, 0)},
+        {"Label4",
+         TwipsRect(1200, 1800, 2175, 255),
+         QStringLiteral("Email: vx@example.com"),
+         {},
+         kRed,
+         buttonText},
+        {"Label5",
+         TwipsRect(1200, 2040, 2055, 255),
+         QStringLiteral("AIM: ExampleHandle"),
+         {},
+         kRed,
+         buttonText},
+        {"Label6",
+         TwipsRect(1200, 2280, 2055, 255),
+         QStringLiteral("MSN: vx@example.org"),
+         {},
+         kRed,
+         buttonText},
+    };
+    for (const Caption &caption : captions) {
+        auto *label = new QLabel(caption.text, this);
+        label->setObjectName(QString::fromLatin1(caption.name));
+        label->setGeometry(caption.geometry);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (caption.font)
+            label->setFont(*caption.font);
+        label->setAutoFillBackground(true);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, caption.colour);
+        colours.setColor(QPalette::Window, caption.paper);
+        label->setPalette(colours);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+// The About window: title, version and the makers' credit and contact lines.
+class Form2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+};

@@ -1,0 +1,63 @@
+#include "form3.h"
+
+#include "app_icon.h"
+#include "line_end.h"
+#include "script_editor.h"
+#include "system_colours.h"
+#include "twips.h"
+
+#include <string>
+
+namespace {
+
+std::u16string helpText() {
+    const std::u16string paragraphs[] = {
+        u"I made Vexlume 2 Flashing Name Maker not only for myself, but for everyone who wants a "
+        u"flashing name without all the work. Writing these scripts by hand takes a long time and "
+        u"gets frustrating fast. This program makes it easy: instead of typing a colour code such "
+        u"as ^3 by hand, you just click on a colour.",
+        u"Some might ask what does this do. It is a script maker for a flashing name: at the end "
+        u"of a map you press a key and your name quickly changes, flashing different colours on "
+        u"the scoreboard.",
+        u"To Start - first set your clan tag, your game name, the steps and the wait. If you are "
+        u"not in a clan, just leave the clan box blank. The steps are how many times your name "
+        u"flashes a different colour; bear in mind that the scoreboard at the end of each map only "
+        u"stays up for a limited time. The wait is how long each name stays while it is "
+        u"switching. Then choose Edit->Create Script and the script is written into the text box. "
+        u"Now click anywhere in a name and click one of the colours: the colour symbol goes where "
+        u"the blinking cursor is. If you have any problems, write to me at vx@example.com. This is "
+        u"Version 1.0, and new features may come later.",
+    };
+    std::u16string text;
+    for (const std::u16string &paragraph : paragraphs) {
+        if (!text.empty())
+            text.append(LINE_END).append(LINE_END);
+        text.append(paragraph);
+    }
+    return text;
+}
+
+} // namespace
+
+Form3::Form3(QWidget *parent)
+    : QWidget(parent) {
+    setWindowTitle(QStringLiteral(" Help"));
+    setWindowIcon(AppIcon());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
+    setPalette(background);
+    resize(TwipsToPixels(5310), TwipsToPixels(4440));
+
+    Text1 = new ScriptEditor(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(120, 120, 5055, 4215));
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setPaper(ColourOf(SystemColour::WindowFrame));
+    Load();
+}
+
+// Runs once per window: a new window is made each time Help is shown after it was closed.
+void Form3::Load() {
+    Text1->buffer().SetText(helpText());
+}

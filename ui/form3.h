@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class ScriptEditor;
+
+// The Help window: how to use the program, in a text box the reader may scribble in until the
+// window is closed.
+class Form3 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form3(QWidget *parent = nullptr);
+
+private:
+    void Load();
+
+    ScriptEditor *Text1 = nullptr;
+};
