@@ -21,44 +21,36 @@ std::size_t utf8LengthOfLeadByte(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-// QScintilla turns the position of every change into a character offset counted from the start of
-// the text, for assistive tools, so even a two-character swatch code costs the length of the
-// script before it. While no assistive tool is listening nobody reads those offsets, so the small
-// edits at the caret go without text-change notifications. (Appends and whole-text changes keep
-// them: they cost the length of the text anyway, and Scintilla inserts large texts faster with
-// them on.) The user's own typing always notifies.
-class QuietChange {
+// Every change notification but those of inserted and deleted text, which always carry one of
+// these flags.
+constexpr unsigned long kQuietMask =
+    QsciScintillaBase::SC_MODEVENTMASKALL &
+    ~(QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
+      QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
+      QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
+      QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
+      QsciScintillaBase::SC_STARTACTION);
+
+// Measured here: Scintilla inserts a large text markedly faster with text-change notifications
+// on, and such an insert costs the length of the text anyway.
+class FullNotifications {
 public:
-    explicit QuietChange(QsciScintilla &editor)
+    explicit FullNotifications(QsciScintilla &editor)
         : editor_(editor)
-        , quiet_(!QAccessible::isActive()) {
-        if (quiet_) {
-            mask_ = editor_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
-            editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, kQuietMask);
-        }
+        , mask_(editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)) {
+        editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                              static_cast<unsigned long>(QsciScintillaBase::SC_MODEVENTMASKALL));
     }
-    ~QuietChange() {
-        if (quiet_)
-            editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                                  static_cast<unsigned long>(mask_));
+    ~FullNotifications() {
+        editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                              static_cast<unsigned long>(mask_));
     }
-    QuietChange(const QuietChange &) = delete;
-    QuietChange &operator=(const QuietChange &) = delete;
+    FullNotifications(const FullNotifications &) = delete;
+    FullNotifications &operator=(const FullNotifications &) = delete;
 
 private:
-    // Every change notification but those of inserted and deleted text, which always carry
-    // one of these flags.
-    static constexpr unsigned long kQuietMask =
-        QsciScintillaBase::SC_MODEVENTMASKALL &
-        ~(QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT |
-          QsciScintillaBase::SC_PERFORMED_USER | QsciScintillaBase::SC_PERFORMED_UNDO |
-          QsciScintillaBase::SC_PERFORMED_REDO | QsciScintillaBase::SC_MULTISTEPUNDOREDO |
-          QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
-          QsciScintillaBase::SC_STARTACTION);
-
     QsciScintilla &editor_;
-    const bool quiet_;
-    long mask_ = 0;
+    const long mask_;
 };
 
 } // namespace
@@ -67,13 +59,20 @@ EditorScriptBuffer::EditorScriptBuffer(QsciScintilla &editor)
     : editor_(editor) {
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    RefreshNotifications();
+}
+
+void EditorScriptBuffer::RefreshNotifications() {
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
+         QAccessible::isActive() ? static_cast<unsigned long>(QsciScintillaBase::SC_MODEVENTMASKALL)
+                                 : kQuietMask);
 }
 
 long EditorScriptBuffer::send(unsigned int message, unsigned long wParam, long lParam) const {
     return editor_.SendScintilla(message, wParam, lParam);
 }
 
-long EditorScriptBuffer::bytesAt(std::size_t position) const {
+long EditorScriptBuffer::BytesAt(std::size_t position) const {
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, position,
                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     long bytes = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -92,7 +91,7 @@ long EditorScriptBuffer::bytesAt(std::size_t position) const {
     return bytes;
 }
 
-std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
+std::size_t EditorScriptBuffer::UnitsAt(long bytes) const {
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     return std::size_t(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -101,7 +100,7 @@ std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
 }
 
 std::size_t EditorScriptBuffer::unitCount() const {
-    return unitsAt(send(QsciScintillaBase::SCI_GETLENGTH));
+    return UnitsAt(send(QsciScintillaBase::SCI_GETLENGTH));
 }
 
 QString EditorScriptBuffer::textOfBytes(long from, long to) const {
@@ -117,15 +116,15 @@ std::u16string EditorScriptBuffer::wholeText() const {
 
 std::u16string EditorScriptBuffer::units(std::size_t start, std::size_t count) const {
     // Read whole characters around the range, then cut it out: start may fall inside a pair.
-    const long from = bytesAt(start);
-    const std::size_t fromUnits = unitsAt(from);
-    const long to = bytesAt(start + count + 1);
+    const long from = BytesAt(start);
+    const std::size_t fromUnits = UnitsAt(from);
+    const long to = BytesAt(start + count + 1);
     return textOfBytes(from, to).toStdU16String().substr(start - fromUnits, count);
 }
 
 ScriptBuffer::Selection EditorScriptBuffer::selection() const {
-    const std::size_t start = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
-    const std::size_t end = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));
+    const std::size_t start = UnitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    const std::size_t end = UnitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));
     return {start, end - start};
 }
 
@@ -142,23 +141,24 @@ void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view te
 }
 
 void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
+    const FullNotifications notifying(editor_);
     replaceBytes(0, send(QsciScintillaBase::SCI_GETLENGTH), text);
 }
 
 void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
     const QByteArray bytes = utf8(piece);
+    const FullNotifications notifying(editor_);
     editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
                           bytes.constData());
 }
 
 void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {
-    const QuietChange quiet(editor_);
-    replaceBytes(bytesAt(start), bytesAt(start + count), s);
+    replaceBytes(BytesAt(start), BytesAt(start + count), s);
 }
 
 void EditorScriptBuffer::select(Selection selection) {
-    const long start = bytesAt(selection.start);
-    const long end = selection.length == 0 ? start : bytesAt(selection.start + selection.length);
+    const long start = BytesAt(selection.start);
+    const long end = selection.length == 0 ? start : BytesAt(selection.start + selection.length);
     send(QsciScintillaBase::SCI_SETSEL, start, end);
 }
 

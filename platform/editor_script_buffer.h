@@ -12,6 +12,16 @@ class EditorScriptBuffer final : public ScriptBuffer {
 public:
     explicit EditorScriptBuffer(QsciScintilla &editor);
 
+    // The byte position of the character boundary at or before a UTF-16 position, and back.
+    long BytesAt(std::size_t position) const;
+    std::size_t UnitsAt(long bytes) const;
+
+    // QScintilla turns the position of every text change into a character offset counted from
+    // the start of the text, for assistive tools, so each keystroke or swatch click would cost the
+    // length of the script before it. While no assistive tool listens, the editor does without
+    // those notifications; call this again when one may have started.
+    void RefreshNotifications();
+
 private:
     std::size_t unitCount() const override;
     std::u16string wholeText() const override;
@@ -26,9 +36,6 @@ private:
 
     void replaceBytes(long from, long to, std::u16string_view text);
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    // The byte position of the character boundary at or before a UTF-16 position.
-    long bytesAt(std::size_t position) const;
-    std::size_t unitsAt(long bytes) const;
     QString textOfBytes(long from, long to) const;
 
     QsciScintilla &editor_;

@@ -1,7 +1,24 @@
 #include "script_editor.h"
 
+#include "script_editor_accessible.h"
+
+#include <QAccessible>
+
+namespace {
+
+void installAccessibleOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ScriptEditorAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
 ScriptEditor::ScriptEditor(QWidget *parent)
     : QsciScintilla(parent) {
+    installAccessibleOnce();
     setUtf8(true);
     // Enter writes the same line end as the rest of the script; line ends already in the text
     // are kept as they are.
@@ -26,4 +43,10 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretWidth(2);
     setSelectionBackgroundColor(QColor(0x3A, 0x6E, 0xD0));
     setSelectionForegroundColor(Qt::white);
+}
+
+void ScriptEditor::focusInEvent(QFocusEvent *event) {
+    // An assistive tool may have started since the editor was made.
+    buffer_.RefreshNotifications();
+    QsciScintilla::focusInEvent(event);
 }

@@ -13,6 +13,11 @@ public:
     explicit ScriptEditor(QWidget *parent = nullptr);
 
     ScriptBuffer &buffer() { return buffer_; }
+    const ScriptBuffer &buffer() const { return buffer_; }
+    const EditorScriptBuffer &script() const { return buffer_; }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     EditorScriptBuffer buffer_{*this};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
     std::size_t Length() const { return unitCount(); }
     std::size_t SelStart() const { return selection().start; }
     std::size_t SelLength() const { return selection().length; }
+    // At most count units of the text from start.
+    std::u16string Mid(std::size_t start, std::size_t count) const {
+        return units(std::min(start, Length()), count);
+    }
 
     // Replaces everything; the caret goes to the very start and the view back to the top.
     void SetText(std::u16string_view text);

@@ -3,6 +3,7 @@
 #include "edit_commands.h"
 #include "script_editor.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -70,6 +71,30 @@ private slots:
         QCOMPARE(undone(), u"set name a\r\n");
         editor.buffer().Append(u"wait 10\r\n");
         QCOMPARE(undone(), u"set name a\r\n");
+    }
+
+    void assistiveToolsReadUtf16Offsets() {
+        ScriptEditor editor;
+        editor.show();
+        editor.buffer().SetText(u"set name \U0001F600x\r\nwait 10\r\n");
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&editor);
+        QVERIFY(accessible);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 23);
+        QCOMPARE(text->text(9, 12), QString::fromUtf16(u"\U0001F600x"));
+        QCOMPARE(accessible->text(QAccessible::Value).size(), 23);
+
+        text->setSelection(0, 9, 11);
+        QCOMPARE(editor.buffer().SelStart(), std::size_t{9});
+        QCOMPARE(editor.buffer().SelLength(), std::size_t{2});
+        QCOMPARE(text->selectionCount(), 1);
+        text->setCursorPosition(14);
+        QCOMPARE(text->cursorPosition(), 14);
+        QVERIFY(text->characterRect(14).isValid());
+
+        accessible->editableTextInterface()->replaceText(0, 3, "SET");
+        QCOMPARE(editor.buffer().Text(), u"SET name \U0001F600x\r\nwait 10\r\n");
     }
 
     void selectAllTakesTheFocus() {
