@@ -138,6 +138,24 @@ void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view te
     editor_.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
                           bytes.constData());
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    repairIndexAfterJoin(from, from + long(bytes.size()));
+}
+
+void EditorScriptBuffer::repairIndexAfterJoin(long from, long to) {
+    // Scintilla's UTF-16 line index loses a unit when a change puts a line feed right after a
+    // lone carriage return, joining the two into one line end; every later position would be off
+    // by one. Such joins are rare (only text with lone carriage returns allows them), so the index
+    // is simply rebuilt then.
+    const auto joinsAt = [this](long position) {
+        return position > 0 && send(QsciScintillaBase::SCI_GETCHARAT, position - 1) == '\r' &&
+               send(QsciScintillaBase::SCI_GETCHARAT, position) == '\n';
+    };
+    if (!joinsAt(from) && !joinsAt(to))
+        return;
+    send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
 }
 
 void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
@@ -148,8 +166,10 @@ void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
 void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
     const QByteArray bytes = utf8(piece);
     const FullNotifications notifying(editor_);
+    const long end = send(QsciScintillaBase::SCI_GETLENGTH);
     editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
                           bytes.constData());
+    repairIndexAfterJoin(end, end);
 }
 
 void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {

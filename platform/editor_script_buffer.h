@@ -35,6 +35,7 @@ private:
     void scrollToTop() override;
 
     void replaceBytes(long from, long to, std::u16string_view text);
+    void repairIndexAfterJoin(long from, long to);
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     QString textOfBytes(long from, long to) const;
 
