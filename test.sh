@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs the whole test suite.
+#   ./test.sh              the optimised build
+#   ./test.sh --sanitize   the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
+preset=default
+[[ "${1:-}" == "--sanitize" ]] && preset=sanitize
 tools/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-ctest --preset default
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset"

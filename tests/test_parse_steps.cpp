@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <random>
 
 class TestParseSteps : public QObject {
     Q_OBJECT
@@ -13,6 +14,7 @@ private slots:
     void rejectsValuesOutsideTheStepRange_data();
     void rejectsValuesOutsideTheStepRange();
     void ignoresTheLocaleDecimalSeparator();
+    void spacingNeverChangesTheResult();
 };
 
 void TestParseSteps::readsTheNumberAtTheStart_data() {
@@ -113,6 +115,33 @@ void TestParseSteps::ignoresTheLocaleDecimalSeparator() {
     std::setlocale(LC_ALL, previous.c_str());
     QCOMPARE(point, std::optional<std::int16_t>(3));
     QCOMPARE(comma, std::optional<std::int16_t>(2));
+}
+
+void TestParseSteps::spacingNeverChangesTheResult() {
+    // Random texts from the characters a number is made of, read once as they are and once with
+    // spaces, tabs and line feeds put in at random places.
+    const std::u16string_view alphabet = u"0123456789+-.eEhHoO&abfx,\r";
+    const std::u16string_view spacing = u" \t\n";
+    const std::uint32_t seed = qEnvironmentVariableIntValue("SCRIPT_MAKER_SEED");
+    std::mt19937 random(seed);
+    const auto pick = [&](std::u16string_view from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string text, spaced;
+        for (int n = std::uniform_int_distribution<int>(0, 12)(random); n > 0; --n) {
+            const char16_t c = pick(alphabet);
+            while (random() % 3 == 0)
+                spaced += pick(spacing);
+            text += c;
+            spaced += c;
+        }
+        QVERIFY2(ParseSteps(text) == ParseSteps(spaced),
+                 qPrintable(
+                     QStringLiteral("seed %1: \"%2\" and \"%3\"")
+                         .arg(seed)
+                         .arg(QString::fromStdU16String(text), QString::fromStdU16String(spaced))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestParseSteps)
