@@ -31,28 +31,6 @@ constexpr unsigned long kQuietMask =
       QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
       QsciScintillaBase::SC_STARTACTION);
 
-// Measured here: Scintilla inserts a large text markedly faster with text-change notifications
-// on, and such an insert costs the length of the text anyway.
-class FullNotifications {
-public:
-    explicit FullNotifications(QsciScintilla &editor)
-        : editor_(editor)
-        , mask_(editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)) {
-        editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                              static_cast<unsigned long>(QsciScintillaBase::SC_MODEVENTMASKALL));
-    }
-    ~FullNotifications() {
-        editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                              static_cast<unsigned long>(mask_));
-    }
-    FullNotifications(const FullNotifications &) = delete;
-    FullNotifications &operator=(const FullNotifications &) = delete;
-
-private:
-    QsciScintilla &editor_;
-    const long mask_;
-};
-
 } // namespace
 
 EditorScriptBuffer::EditorScriptBuffer(QsciScintilla &editor)
@@ -78,6 +56,8 @@ long EditorScriptBuffer::BytesAt(std::size_t position) const {
     long bytes = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     std::size_t units = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
                              QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    if (units == position)
+        return bytes;
     const long end = send(QsciScintillaBase::SCI_GETLENGTH);
     // Walked by hand: Scintilla's own relative walk does not stop inside a surrogate pair.
     while (bytes < end) {
@@ -100,7 +80,10 @@ std::size_t EditorScriptBuffer::UnitsAt(long bytes) const {
 }
 
 std::size_t EditorScriptBuffer::unitCount() const {
-    return UnitsAt(send(QsciScintillaBase::SCI_GETLENGTH));
+    // The index's start of the line after the last is the end of the text.
+    return std::size_t(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
+                            send(QsciScintillaBase::SCI_GETLINECOUNT),
+                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
 }
 
 QString EditorScriptBuffer::textOfBytes(long from, long to) const {
@@ -159,13 +142,11 @@ void EditorScriptBuffer::repairIndexAfterJoin(long from, long to) {
 }
 
 void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
-    const FullNotifications notifying(editor_);
     replaceBytes(0, send(QsciScintillaBase::SCI_GETLENGTH), text);
 }
 
 void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
     const QByteArray bytes = utf8(piece);
-    const FullNotifications notifying(editor_);
     const long end = send(QsciScintillaBase::SCI_GETLENGTH);
     editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
                           bytes.constData());

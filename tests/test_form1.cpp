@@ -41,6 +41,7 @@ private slots:
     void swatchReplacesASelectAll();
     void clearsAndClearsTheSelection();
     void undoBringsBackAClearedScript();
+    void refusesStepsOutOfRange_data();
     void refusesStepsOutOfRange();
     void fileCommandsShowTheDialog_data();
     void fileCommandsShowTheDialog();
@@ -266,9 +267,25 @@ void TestForm1::undoBringsBackAClearedScript() {
     QCOMPARE(text(), script);
 }
 
+void TestForm1::refusesStepsOutOfRange_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shownAs");
+    QTest::newRow("40000") << "40000"
+                           << "40000";
+    QTest::newRow("-40000") << "-40000"
+                            << "-40000";
+    QTest::newRow("beyond double") << "1e400"
+                                   << "1e400";
+    QTest::newRow("hexadecimal") << "&H10000"
+                                 << "&H10000";
+    QTest::newRow("a megabyte of digits") << QString(1 << 20, '9') << "9999";
+}
+
 void TestForm1::refusesStepsOutOfRange() {
+    QFETCH(QString, steps);
+    QFETCH(QString, shownAs);
     editor()->buffer().SetText(u"mine");
-    field("Text4")->setText("40000");
+    field("Text4")->setText(steps);
     QString shown;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
@@ -277,7 +294,9 @@ void TestForm1::refusesStepsOutOfRange() {
         box->close();
     });
     trigger("create");
-    QVERIFY2(shown.contains("40000") && shown.contains("-32768 to 32767"), qPrintable(shown));
+    QVERIFY2(shown.contains(shownAs) && shown.contains("-32768 to 32767"),
+             qPrintable(shown.left(200)));
+    QVERIFY2(shown.size() < 200, "the message shows the start of a long value only");
     QCOMPARE(text(), "mine");
 }
 

@@ -97,6 +97,7 @@ private slots:
     void cancelledOpenChangesNothing();
     void reportsAFileThatCannotBeOpened_data();
     void reportsAFileThatCannotBeOpened();
+    void warnsOfBytesThatAreNotText_data();
     void warnsOfBytesThatAreNotText();
     void reportsASaveThatFails_data();
     void reportsASaveThatFails();
@@ -262,6 +263,10 @@ void TestScriptFiles::reportsAFileThatCannotBeOpened() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QVERIFY(QDir(folder->path()).mkdir("folder"));
+    QFile huge(path("huge.cfg"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(300) << 20)); // sparse: takes no room on disk
+    huge.close();
     editor.SetText(u"mine");
     dialog.choose(path(name));
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Failed);
@@ -271,13 +276,26 @@ void TestScriptFiles::reportsAFileThatCannotBeOpened() {
              qPrintable(prompts.errors[0]));
 }
 
+void TestScriptFiles::warnsOfBytesThatAreNotText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("Latin-1") << QByteArray("set name \xe9t\xe9\r\n")
+                             << QString::fromUtf16(u"set name \uFFFDt\uFFFD\r\n");
+    QTest::newRow("truncated last character")
+        << QByteArray("wait 1\xc3") << QString::fromUtf16(u"wait 1\uFFFD\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\r\x7f", 5)
+                            << QString::fromUtf16(u"\u0000\u0001\uFFFD\r\n\u007f\r\n", 8);
+}
+
 void TestScriptFiles::warnsOfBytesThatAreNotText() {
-    writeBytes(path("latin1.cfg"), "set name \xe9t\xe9\r\n");
-    dialog.choose(path("latin1.cfg"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    writeBytes(path("odd.cfg"), bytes);
+    dialog.choose(path("odd.cfg"));
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
-    QCOMPARE(editor.Text(), u"set name \uFFFDt\uFFFD\r\n");
+    QCOMPARE(qt(editor.Text()), read);
     QCOMPARE(prompts.warnings.size(), 1);
-    QVERIFY(prompts.warnings[0].contains(path("latin1.cfg")));
+    QVERIFY(prompts.warnings[0].contains(path("odd.cfg")));
 }
 
 void TestScriptFiles::reportsASaveThatFails_data() {

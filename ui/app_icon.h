@@ -4,5 +4,7 @@
 
 // The star-in-a-ring icon every window of the program carries.
 inline QIcon AppIcon() {
-    return QIcon(QStringLiteral(":/assets/icon.svg"));
+    QIcon icon(QStringLiteral(":/assets/icon.png"));
+    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
+    return icon;
 }

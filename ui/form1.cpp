@@ -118,7 +118,7 @@ void Form1::createBanner(QWidget *client) {
     // A little wider than the window, so its right edge is cut off.
     auto *banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/assets/banner.svg")));
+    banner->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
 }

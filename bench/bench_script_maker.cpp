@@ -1,0 +1,455 @@
+// Measures each command on the real editor and files beside a baseline taken in the same run
+// (the widget's own way, or a plain read or write of the same bytes), then prints the ratios
+// with their goals. "--smoke" runs everything small and once, for the test suite.
+#include "colour_palette.h"
+#include "edit_commands.h"
+#include "file_dialog.h"
+#include "flash_script.h"
+#include "parse_steps.h"
+#include "prompts.h"
+#include "script_editor.h"
+#include "script_files.h"
+#include "script_options.h"
+#include "text_files_qt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Sizes {
+    int steps = 32767;
+    std::vector<int> linear{1000, 4000, 16000, 32767};
+    std::vector<int> literal{1000, 4000};
+    qint64 openBytes = qint64(20) << 20;
+    int repetitions = 3;
+};
+
+ScriptOptions options(int steps) {
+    return {u"-=ZOK=-", u"Quillo-", std::u16string(QString::number(steps).toStdU16String()), u"10"};
+}
+
+std::u16string script(int steps) {
+    std::u16string text;
+    const std::u16string step = FlashStep(options(1));
+    for (int i = 0; i < steps; ++i)
+        text += step;
+    return text;
+}
+
+class FixedDialog final : public FileDialog {
+public:
+    explicit FixedDialog(const QString &path)
+        : path_(path.toStdU16String()) {}
+    bool ShowOpen() override { return choose(); }
+    bool ShowSave() override { return choose(); }
+
+private:
+    bool choose() {
+        FileName = path_;
+        return true;
+    }
+    std::u16string path_;
+};
+
+class FailingPrompts final : public Prompts {
+public:
+    void Error(std::u16string_view, std::u16string_view) override { std::abort(); }
+    void Warning(std::u16string_view, std::u16string_view) override { std::abort(); }
+    bool Confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
+};
+
+// The editor as the window shows it, emptied (undo history included) between runs.
+class Editor {
+public:
+    Editor() {
+        editor_.resize(385, 305);
+        editor_.show();
+    }
+    ScriptEditor &widget() { return editor_; }
+    ScriptBuffer &buffer() { return editor_.buffer(); }
+    void reset(const std::u16string &text = {}) {
+        editor_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        if (!text.empty())
+            buffer().SetText(text);
+        editor_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    ScriptEditor editor_;
+};
+
+// Runs the body once per iteration; whatever setup does is not timed.
+template <typename Setup, typename Body>
+void timed(benchmark::State &state, Setup setup, Body body) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup();
+        state.ResumeTiming();
+        body();
+    }
+}
+
+// Registers a benchmark; a fixed number of iterations, when given, replaces the timed warm-up.
+struct Register {
+    std::function<benchmark::internal::Benchmark *(const std::string &,
+                                                   std::function<void(benchmark::State &)>, int)>
+        one;
+    benchmark::internal::Benchmark *operator()(const std::string &name,
+                                               std::function<void(benchmark::State &)> body,
+                                               int iterations = 0) const {
+        return one(name, std::move(body), iterations);
+    }
+};
+
+void registerCreate(const Register &add, const Sizes &sizes) {
+    for (int steps : sizes.linear) {
+        add("create/" + std::to_string(steps), [steps](benchmark::State &state) {
+            Editor editor;
+            timed(
+                state, [&] { editor.reset(); },
+                [&] { AppendFlashScript(editor.buffer(), options(steps)); });
+        });
+    }
+    add("widget setText/" + std::to_string(sizes.steps),
+        [steps = sizes.steps](benchmark::State &state) {
+            Editor editor;
+            const QString text = QString::fromStdU16String(script(steps));
+            timed(
+                state, [&] { editor.reset(); }, [&] { editor.widget().setText(text); });
+        });
+
+    const std::u16string megabyte = script(30000).substr(0, 1 << 20);
+    add("create onto 1 MB/" + std::to_string(sizes.steps),
+        [megabyte, steps = sizes.steps](benchmark::State &state) {
+            Editor editor;
+            timed(
+                state, [&] { editor.reset(megabyte); },
+                [&] { AppendFlashScript(editor.buffer(), options(steps)); });
+        });
+    add("widget append onto 1 MB/" + std::to_string(sizes.steps),
+        [megabyte, steps = sizes.steps](benchmark::State &state) {
+            Editor editor;
+            const QString block = QString::fromStdU16String(script(steps));
+            timed(
+                state, [&] { editor.reset(megabyte); }, [&] { editor.widget().append(block); });
+        });
+
+    // What appending step by step, rebuilding the whole text each time, would cost.
+    for (int steps : sizes.literal) {
+        add("literal rebuild/" + std::to_string(steps), [steps](benchmark::State &state) {
+            Editor editor;
+            const std::u16string step = FlashStep(options(1));
+            timed(
+                state, [&] { editor.reset(); },
+                [&] {
+                    for (int i = 0; i < steps; ++i)
+                        editor.buffer().SetText(editor.buffer().Text() + step);
+                });
+        });
+    }
+}
+
+void registerEditing(const Register &add, const Sizes &sizes) {
+    const std::u16string longScript = script(sizes.steps);
+    for (const bool full : {false, true}) {
+        add(full ? "swatch click/end of long script" : "swatch click/empty editor",
+            [full, longScript](benchmark::State &state) {
+                Editor editor;
+                editor.reset(full ? longScript : std::u16string());
+                for (auto _ : state) {
+                    state.PauseTiming();
+                    editor.widget().undo();
+                    editor.buffer().SetSelStart(editor.buffer().Length());
+                    QCoreApplication::processEvents();
+                    state.ResumeTiming();
+                    InsertCode(editor.buffer(), kPalette[0].code);
+                }
+            });
+    }
+    add("select all/ours", [longScript](benchmark::State &state) {
+        Editor editor;
+        editor.reset(longScript);
+        timed(
+            state, [&] { editor.buffer().SetSelStart(0); }, [&] { SelectAll(editor.buffer()); });
+    });
+    add("select all/widget", [longScript](benchmark::State &state) {
+        Editor editor;
+        editor.reset(longScript);
+        timed(
+            state, [&] { editor.buffer().SetSelStart(0); },
+            [&] { editor.widget().selectAll(true); });
+    });
+    add("clear selected/ours", [longScript](benchmark::State &state) {
+        Editor editor;
+        editor.reset(longScript);
+        timed(
+            state,
+            [&] {
+                editor.widget().undo();
+                SelectAll(editor.buffer());
+            },
+            [&] { ClearSelected(editor.buffer()); });
+    });
+    add("clear selected/widget", [longScript](benchmark::State &state) {
+        Editor editor;
+        editor.reset(longScript);
+        timed(
+            state,
+            [&] {
+                editor.widget().undo();
+                SelectAll(editor.buffer());
+            },
+            [&] { editor.widget().removeSelectedText(); });
+    });
+}
+
+void registerFiles(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {
+    const QString large = folder.filePath("large.cfg");
+    {
+        const QByteArray step = QString::fromStdU16String(FlashStep(options(1))).toUtf8();
+        QFile file(large);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        for (qint64 written = 0; written < sizes.openBytes; written += step.size())
+            file.write(step);
+    }
+    add("open/ours", [large](benchmark::State &state) {
+        Editor editor;
+        FixedDialog dialog(large);
+        QtTextFiles files;
+        FailingPrompts prompts;
+        timed(
+            state, [&] { editor.reset(); },
+            [&] {
+                OpenScriptFile(editor.buffer(), {dialog, files, prompts});
+            });
+    });
+    add("open/plain read, decode, setText", [large](benchmark::State &state) {
+        Editor editor;
+        timed(
+            state, [&] { editor.reset(); },
+            [&] {
+                QFile file(large);
+                if (!file.open(QIODevice::ReadOnly))
+                    std::abort();
+                editor.widget().setText(QStringDecoder(QStringConverter::System)(file.readAll()));
+            });
+    });
+
+    const std::u16string saved = script(sizes.steps);
+    add("save as/ours", [saved, path = folder.filePath("saved.cfg")](benchmark::State &state) {
+        Editor editor;
+        editor.reset(saved);
+        FixedDialog dialog(path);
+        QtTextFiles files;
+        FailingPrompts prompts;
+        for (auto _ : state)
+            SaveScriptFile(editor.buffer(), {dialog, files, prompts});
+    });
+    add("save as/plain QSaveFile",
+        [saved, path = folder.filePath("plain.cfg")](benchmark::State &state) {
+            const QByteArray bytes = QString::fromStdU16String(saved).toUtf8() + "\r\n";
+            for (auto _ : state) {
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly))
+                    std::abort();
+                file.write(bytes);
+                file.commit();
+            }
+        });
+}
+
+const char16_t *const kStepsTexts[] = {u"10",  u"2.5",   u"-3",    u"1e1", u" 1 2", u"&HA",
+                                       u"12x", u"32767", u"40000", u"abc", u""};
+const char *const kNumbers[] = {"10", "2.5",   "-3",    "1e1", "12", "10",
+                                "12", "32767", "40000", "0",   "0"};
+
+void registerParse(const Register &add) {
+    add("parse steps/ours", [](benchmark::State &state) {
+        for (auto _ : state)
+            for (const char16_t *text : kStepsTexts)
+                benchmark::DoNotOptimize(ParseSteps(text));
+        state.SetItemsProcessed(state.iterations() * std::ssize(kStepsTexts));
+    });
+    add("parse steps/from_chars", [](benchmark::State &state) {
+        for (auto _ : state)
+            for (const char *number : kNumbers) {
+                double value = 0;
+                std::from_chars(number, number + std::strlen(number), value);
+                benchmark::DoNotOptimize(value);
+            }
+        state.SetItemsProcessed(state.iterations() * std::ssize(kNumbers));
+    });
+}
+
+void registerStartup(const Register &add) {
+    for (const char *kind : {"form1", "bare"}) {
+        add(
+            std::string("start-up/") + kind,
+            [kind](benchmark::State &state) {
+                long peak = 0;
+                for (auto _ : state) {
+                    QProcess probe;
+                    const auto started = std::chrono::steady_clock::now().time_since_epoch();
+                    probe.start(QStringLiteral(STARTUP_PROBE), {QString::fromLatin1(kind)});
+                    if (!probe.waitForFinished(30'000))
+                        std::abort();
+                    const QList<QByteArray> fields =
+                        probe.readAllStandardOutput().trimmed().split(' ');
+                    const double shown = fields.value(0).toDouble();
+                    state.SetIterationTime(
+                        (shown - double(std::chrono::nanoseconds(started).count())) / 1e9);
+                    peak = std::max(peak, fields.value(1).toLong());
+                }
+                state.counters["peak_kB"] = double(peak);
+            },
+            5)
+            ->UseManualTime();
+    }
+}
+
+// Keeps the fastest of each benchmark's repetitions, so that the ratios can be printed at the end.
+class Recorder final : public benchmark::ConsoleReporter {
+public:
+    Recorder()
+        : ConsoleReporter(OO_Tabular) {}
+
+    struct Figure {
+        double seconds = 0;
+        double peakKilobytes = 0;
+    };
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figure &figure = figures_[run.run_name.function_name];
+            if (figure.seconds == 0 || seconds < figure.seconds)
+                figure.seconds = seconds;
+            if (const auto peak = run.counters.find("peak_kB"); peak != run.counters.end())
+                figure.peakKilobytes = std::max(figure.peakKilobytes, double(peak->second));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    const std::map<std::string, Figure> &figures() const { return figures_; }
+
+private:
+    std::map<std::string, Figure> figures_;
+};
+
+void printRatios(const Recorder &recorder, const Sizes &sizes) {
+    const auto &figures = recorder.figures();
+    const auto seconds = [&](const std::string &name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? 0.0 : found->second.seconds;
+    };
+    std::printf("\n%-58s %12s %12s %7s %6s\n", "case (against its baseline)", "ours", "baseline",
+                "ratio", "goal");
+    const auto line = [](const std::string &label, double ours, double base, double goal,
+                         const char *unit = "ms", double scale = 1e3) {
+        const double ratio = base > 0 ? ours / base : 0;
+        const std::string goalText = goal > 0 ? (ratio <= goal ? "<= " : "MISSED ") +
+                                                    QString::number(goal, 'g', 3).toStdString()
+                                              : "shown";
+        std::printf("%-58s %10.3f %s %10.3f %s %7.2f %s\n", label.c_str(), ours * scale, unit,
+                    base * scale, unit, ratio, goalText.c_str());
+    };
+    const std::string full = std::to_string(sizes.steps);
+    line("Create script " + full + " steps, empty editor / widget setText",
+         seconds("create/" + full), seconds("widget setText/" + full), 1.25);
+    line("Create script " + full + " steps onto 1 MB / widget append",
+         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 1.25);
+    for (std::size_t i = 1; i < sizes.linear.size(); ++i) {
+        const int from = sizes.linear[i - 1], to = sizes.linear[i];
+        line("Create script " + std::to_string(to) + " / " + std::to_string(from) + " steps",
+             seconds("create/" + std::to_string(to)), seconds("create/" + std::to_string(from)),
+             1.25 * double(to) / double(from));
+    }
+    for (int steps : sizes.literal)
+        line("rebuild per step, " + std::to_string(steps) + " steps / our Create script",
+             seconds("literal rebuild/" + std::to_string(steps)),
+             seconds("create/" + std::to_string(steps)), 0);
+    line("swatch click, end of long script / empty editor",
+         seconds("swatch click/end of long script"), seconds("swatch click/empty editor"), 2, "us",
+         1e6);
+    line("Select all / widget selectAll", seconds("select all/ours"), seconds("select all/widget"),
+         1.25, "us", 1e6);
+    line("Clear selected / widget removeSelectedText", seconds("clear selected/ours"),
+         seconds("clear selected/widget"), 1.25);
+    line("Open, " + QString::number(double(sizes.openBytes) / (1 << 20), 'g', 3).toStdString() +
+             " MB / plain read, decode, setText",
+         seconds("open/ours"), seconds("open/plain read, decode, setText"), 1.5);
+    line("Save As, " + full + " steps / plain QSaveFile", seconds("save as/ours"),
+         seconds("save as/plain QSaveFile"), 1.5);
+    line("ParseSteps, " + std::to_string(std::size(kStepsTexts)) +
+             " texts / from_chars, ns per call",
+         seconds("parse steps/ours") / double(std::size(kStepsTexts)),
+         seconds("parse steps/from_chars") / double(std::size(kNumbers)), 0, "ns", 1e9);
+    line("start-up to Form1 shown / bare window", seconds("start-up/form1"),
+         seconds("start-up/bare"), 1.2);
+    const auto peak = [&](const char *name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? 0.0 : found->second.peakKilobytes;
+    };
+    line("start-up peak memory / bare window (MB)", peak("start-up/form1") / 1024,
+         peak("start-up/bare") / 1024, 1.2, "MB", 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    Sizes sizes;
+    std::vector<char *> arguments(argv, argv + argc);
+    const bool smoke =
+        std::erase_if(arguments, [](const char *a) { return std::strcmp(a, "--smoke") == 0; }) > 0;
+    if (smoke) {
+        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 1};
+    }
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+
+    const Register add{
+        [&](const std::string &name, std::function<void(benchmark::State &)> body, int iterations) {
+            auto *benchmark = benchmark::RegisterBenchmark(
+                name.c_str(), [body](benchmark::State &state) { body(state); });
+            benchmark->Unit(benchmark::kMillisecond)->Repetitions(sizes.repetitions);
+            if (smoke || iterations > 0)
+                benchmark->Iterations(smoke ? 1 : iterations);
+            else
+                benchmark->MinWarmUpTime(0.5); // first runs pay for growing the heap
+            return benchmark;
+        }};
+    const QTemporaryDir folder;
+    registerCreate(add, sizes);
+    registerEditing(add, sizes);
+    registerFiles(add, sizes, folder);
+    registerParse(add);
+    registerStartup(add);
+
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    printRatios(recorder, sizes);
+    benchmark::Shutdown();
+    return 0;
+}
