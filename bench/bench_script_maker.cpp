@@ -83,8 +83,9 @@ public:
     ScriptBuffer &buffer() { return editor_.buffer(); }
     void reset(const std::u16string &text = {}) {
         editor_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        // Appended, as Create script and Open put a long script into the window.
         if (!text.empty())
-            buffer().SetText(text);
+            buffer().Append(text);
         editor_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
         QCoreApplication::processEvents();
     }

@@ -80,7 +80,7 @@ Form1::Form1(QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwipsRect(120, 4320, 5775, 4575));
 
-    setTabOrder();
+    orderTabs();
     Text1->setFocus();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -174,7 +174,7 @@ void Form1::createOptions(QWidget *client) {
                      QStringLiteral("10"), 975);
 }
 
-void Form1::setTabOrder() {
+void Form1::orderTabs() {
     QList<QWidget *> order{Text1, Text2, Text3, Text4, Text5};
     for (const ColourSwatch &swatch : kPalette)
         order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));

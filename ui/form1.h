@@ -30,7 +30,7 @@ private:
     void createBanner(QWidget *client);
     void createSwatches(QWidget *client);
     void createOptions(QWidget *client);
-    void setTabOrder();
+    void orderTabs();
     ScriptOptions options() const;
     FileServices fileServices() { return {CD1, files_, prompts_}; }
 
