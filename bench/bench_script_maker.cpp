@@ -195,28 +195,23 @@ void registerEditing(const Register &add, const Sizes &sizes) {
             state, [&] { editor.buffer().SetSelStart(0); },
             [&] { editor.widget().selectAll(true); });
     });
-    add("clear selected/ours", [longScript](benchmark::State &state) {
-        Editor editor;
-        editor.reset(longScript);
-        timed(
-            state,
-            [&] {
-                editor.widget().undo();
-                SelectAll(editor.buffer());
-            },
-            [&] { ClearSelected(editor.buffer()); });
-    });
-    add("clear selected/widget", [longScript](benchmark::State &state) {
-        Editor editor;
-        editor.reset(longScript);
-        timed(
-            state,
-            [&] {
-                editor.widget().undo();
-                SelectAll(editor.buffer());
-            },
-            [&] { editor.widget().removeSelectedText(); });
-    });
+    for (const bool ours : {true, false}) {
+        add(ours ? "clear selected/ours" : "clear selected/widget",
+            [ours, longScript](benchmark::State &state) {
+                Editor editor;
+                editor.reset(longScript);
+                const auto selectEverything = [&] {
+                    editor.widget().undo();
+                    SelectAll(editor.buffer());
+                };
+                timed(state, selectEverything, [&] {
+                    if (ours)
+                        ClearSelected(editor.buffer());
+                    else
+                        editor.widget().removeSelectedText();
+                });
+            });
+    }
 }
 
 void registerFiles(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // Returns why the file could not be written, or nothing once it is safely on disk.
     virtual std::optional<std::u16string> Close() = 0;
 };
+
+// OpenInput refuses larger files: reading one would hold the window up for seconds, and no
+// script comes near it (32767 steps make about 1 MB).
+inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
 
 struct FileError {
     std::u16string reason;

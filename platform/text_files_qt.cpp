@@ -1,6 +1,5 @@
 #include "text_files_qt.h"
 
-#include "flash_script.h"
 #include "line_reader.h"
 
 #include <QFile>
@@ -16,9 +15,6 @@ constexpr auto kEncoding = QStringConverter::System;
 // replaced and reported, not held back for more input.
 constexpr auto kFlags =
     QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
-
-// The editor takes no script larger than this; a file of more bytes would decode to more.
-constexpr qint64 kMaxFileBytes = qint64(kMaxScriptBlockUnits);
 
 QStringView view(std::u16string_view text) {
     return {text.data(), qsizetype(text.size())};
@@ -83,10 +79,10 @@ QtTextFiles::OpenInput(const std::u16string &path) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return FileError{reasonOf(file)};
-    if (file.size() > kMaxFileBytes)
+    if (file.size() > kMaxTextFileBytes)
         return FileError{u"it is larger than " +
-                         QString::number(kMaxFileBytes >> 20).toStdU16String() +
-                         u" MB, the most the editor holds"};
+                         QString::number(kMaxTextFileBytes >> 20).toStdU16String() +
+                         u" MB, the most Open reads"};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileError{reasonOf(file)};

@@ -1,6 +1,6 @@
 #include "form2.h"
 
-#include "app_icon.h"
+#include "secondary_window.h"
 #include "system_colours.h"
 #include "twips.h"
 
@@ -25,13 +25,8 @@ QFont sansSerif(qreal pointSize, bool bold = false) {
 
 Form2::Form2(QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(QStringLiteral(" About"));
-    setWindowIcon(AppIcon());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
-    setPalette(background);
-    resize(TwipsToPixels(4440), TwipsToPixels(2745));
+    SetUpSecondaryWindow(*this, QStringLiteral(" About"),
+                         {TwipsToPixels(4440), TwipsToPixels(2745)});
     setFont(sansSerif(8.25)); // the window's default font, which the small labels use
 
     struct Caption {

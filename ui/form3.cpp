@@ -1,8 +1,8 @@
 #include "form3.h"
 
-#include "app_icon.h"
 #include "line_end.h"
 #include "script_editor.h"
+#include "secondary_window.h"
 #include "system_colours.h"
 #include "twips.h"
 
@@ -41,13 +41,8 @@ std::u16string helpText() {
 
 Form3::Form3(QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(QStringLiteral(" Help"));
-    setWindowIcon(AppIcon());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
-    setPalette(background);
-    resize(TwipsToPixels(5310), TwipsToPixels(4440));
+    SetUpSecondaryWindow(*this, QStringLiteral(" Help"),
+                         {TwipsToPixels(5310), TwipsToPixels(4440)});
 
     Text1 = new ScriptEditor(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app_icon.h"
+#include "system_colours.h"
+
+#include <QWidget>
+
+// What the Help and About windows share: caption, the program's icon, the menu-text colour behind
+// everything, and a client area of the given size.
+inline void SetUpSecondaryWindow(QWidget &window, const QString &caption, QSize client) {
+    window.setWindowTitle(caption);
+    window.setWindowIcon(AppIcon());
+    window.setAutoFillBackground(true);
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
+    window.setPalette(background);
+    window.resize(client);
+}
