@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 
 namespace {
 
@@ -150,10 +148,11 @@ void Form1::createOptions(QWidget *client) {
         frame->setGeometry(geometry);
         return frame;
     };
+    QGroupBox *options = addFrame(client, "Frame1", QStringLiteral("Vexlume Script Maker Options"),
+                                  TwipsRect(120, 3120, 5775, 1095));
     const auto addField = [&](const char *frameName, const QString &caption, QRect frameGeometry,
                               const char *name, const QString &text, int width) {
-        QGroupBox *frame = addFrame(findChild<QGroupBox *>(QStringLiteral("Frame1")), frameName,
-                                    caption, frameGeometry);
+        QGroupBox *frame = addFrame(options, frameName, caption, frameGeometry);
         auto *field = new QLineEdit(text, frame);
         field->setObjectName(QString::fromLatin1(name));
         // The fields keep the toolkit's own colours, not the frame's.
@@ -162,8 +161,6 @@ void Form1::createOptions(QWidget *client) {
         return field;
     };
 
-    addFrame(client, "Frame1", QStringLiteral("Vexlume Script Maker Options"),
-             TwipsRect(120, 3120, 5775, 1095));
     Text2 = addField("Frame3", QStringLiteral("Clan tag"), TwipsRect(120, 360, 1335, 615), "Text2",
                      QStringLiteral("-=ZOK=-"), 1095);
     Text3 = addField("Frame2", QStringLiteral("Name"), TwipsRect(1560, 360, 1335, 615), "Text3",
@@ -208,21 +205,21 @@ void Form1::clear2Click() {
 }
 
 void Form1::createClick() {
+    QString problem;
     switch (AppendFlashScript(Text1->buffer(), options())) {
     case CreateOutcome::Appended:
-        break;
+        return;
     case CreateOutcome::StepsOutOfRange:
-        QMessageBox::warning(this, tr("Create script"),
-                             tr("The Steps value \u201c%1\u201d is out of range.\n\n"
-                                "Steps must be a number from -32768 to 32767.")
-                                 .arg(elided(Text4->text())));
+        problem = QStringLiteral("The Steps value \u201c%1\u201d is out of range.\n\n"
+                                 "Steps must be a number from -32768 to 32767.")
+                      .arg(elided(Text4->text()));
         break;
     case CreateOutcome::TooLarge:
-        QMessageBox::warning(this, tr("Create script"),
-                             tr("This script would be too large for the editor.\n\n"
-                                "Use fewer steps or a shorter clan tag, name or wait."));
+        problem = QStringLiteral("This script would be too large for the editor.\n\n"
+                                 "Use fewer steps or a shorter clan tag, name or wait.");
         break;
     }
+    prompts_.Warning(u"Create script", problem.toStdU16String());
 }
 
 void Form1::contentsClick() {
