@@ -5,6 +5,7 @@
 #include "script_files.h"
 #include "text_files_qt.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +102,7 @@ private slots:
     void warnsOfBytesThatAreNotText();
     void reportsASaveThatFails_data();
     void reportsASaveThatFails();
+    void keepsTheOldFileWhenReplacingItFails();
     void asksBeforeLosingCharactersOnSave();
 
 private:
@@ -319,6 +321,26 @@ void TestScriptFiles::reportsASaveThatFails() {
     QCOMPARE(editor.Text(), u"new script");
     QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old script\r\n"));
     QCOMPARE(readBytes(path("existing/inside.cfg")), QByteArray("inside\r\n"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
+}
+
+// Saving over a file that cannot be replaced (made immutable, which stops root too) must fail with
+// a message and leave the old file as it was.
+void TestScriptFiles::keepsTheOldFileWhenReplacingItFails() {
+    writeBytes(path("kept.cfg"), "old script\r\n");
+    const auto chattr = [&](const char *flag) {
+        return QProcess::execute("chattr", {flag, path("kept.cfg")}) == 0;
+    };
+    if (!chattr("+i"))
+        QSKIP("chattr cannot make a file immutable here");
+    editor.SetText(u"new script");
+    dialog.choose(path("kept.cfg"));
+    const FileOutcome outcome = SaveScriptFile(editor, services);
+    chattr("-i");
+    QCOMPARE(outcome, FileOutcome::Failed);
+    QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old script\r\n"));
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY(prompts.errors[0].contains(path("kept.cfg")));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
 }
 
