@@ -59,14 +59,6 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
     if (!dialog.ShowSave())
         return FileOutcome::Cancelled;
 
-    const std::u16string text = editor.Text();
-    if (!services.files.CanEncode(text) &&
-        !services.prompts.Confirm(kSaveTitle, u"Some characters of the script cannot be written in "
-                                              u"the system's encoding (" +
-                                                  services.files.EncodingName() +
-                                                  u") and would be lost.\n\nSave anyway?"))
-        return FileOutcome::Cancelled;
-
     const auto failed = [&](const std::u16string &reason) {
         services.prompts.Error(kSaveTitle,
                                u"Could not save " + quoted(dialog.FileName) + u": " + reason +
@@ -78,7 +70,14 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
     if (const auto *error = std::get_if<FileError>(&opened))
         return failed(error->reason);
     TextFileOut &file = *std::get<std::unique_ptr<TextFileOut>>(opened);
-    file.Print(text);
+    file.Print(editor.Text());
+    // Asked before anything replaces the file; declining leaves the file on disk as it was.
+    if (file.LostCharacters() &&
+        !services.prompts.Confirm(kSaveTitle, u"Some characters of the script cannot be written in "
+                                              u"the system's encoding (" +
+                                                  services.files.EncodingName() +
+                                                  u") and would be lost.\n\nSave anyway?"))
+        return FileOutcome::Cancelled;
     if (const std::optional<std::u16string> error = file.Close())
         return failed(*error);
     return FileOutcome::Done;

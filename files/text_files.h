@@ -19,12 +19,14 @@ public:
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before Close succeeds, so a
-// failed save leaves an existing file as it was.
+// failed save leaves an existing file as it was, and so does destroying it without Close.
 class TextFileOut {
 public:
     virtual ~TextFileOut() = default;
     // Writes the text followed by a line end.
     virtual void Print(std::u16string_view text) = 0;
+    // True when some characters printed have no encoding in the system's and were replaced.
+    virtual bool LostCharacters() const = 0;
     // Returns why the file could not be written, or nothing once it is safely on disk.
     virtual std::optional<std::u16string> Close() = 0;
 };
@@ -44,7 +46,5 @@ public:
     OpenInput(const std::u16string &path) = 0;
     virtual std::variant<std::unique_ptr<TextFileOut>, FileError>
     OpenOutput(const std::u16string &path) = 0;
-    // Whether the system's encoding can write every character of the text.
-    virtual bool CanEncode(std::u16string_view text) const = 0;
     virtual std::u16string EncodingName() const = 0;
 };

@@ -58,7 +58,9 @@ public:
         QStringEncoder encoder(kEncoding, kFlags);
         file_.write(encoder.encode(view(text)));
         file_.write("\r\n", 2);
+        lost_ = lost_ || encoder.hasError();
     }
+    bool LostCharacters() const override { return lost_; }
     std::optional<std::u16string> Close() override {
         if (file_.commit())
             return std::nullopt;
@@ -66,7 +68,8 @@ public:
     }
 
 private:
-    QSaveFile file_;
+    QSaveFile file_; // discards what was written unless committed
+    bool lost_ = false;
 };
 
 } // namespace
@@ -101,12 +104,6 @@ QtTextFiles::OpenOutput(const std::u16string &path) {
     if (!file->open())
         return FileError{file->reason()};
     return file;
-}
-
-bool QtTextFiles::CanEncode(std::u16string_view text) const {
-    QStringEncoder encoder(kEncoding, kFlags);
-    const QByteArray bytes = encoder.encode(view(text)); // encodes only once it is converted
-    return !encoder.hasError();
 }
 
 std::u16string QtTextFiles::EncodingName() const {

@@ -11,6 +11,5 @@ public:
     OpenInput(const std::u16string &path) override;
     std::variant<std::unique_ptr<TextFileOut>, FileError>
     OpenOutput(const std::u16string &path) override;
-    bool CanEncode(std::u16string_view text) const override;
     std::u16string EncodingName() const override;
 };

@@ -351,6 +351,7 @@ void TestScriptFiles::asksBeforeLosingCharactersOnSave() {
     QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Cancelled);
     QCOMPARE(prompts.questions.size(), 1);
     QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old\r\n"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
 
     prompts.confirm = true;
     dialog.choose(path("kept.cfg"));
