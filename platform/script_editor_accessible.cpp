@@ -61,9 +61,7 @@ void ScriptEditorAccessible::removeSelection(int selectionIndex) {
 void ScriptEditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0 || startOffset < 0 || endOffset < startOffset)
         return;
-    ScriptBuffer &buffer = editor()->buffer();
-    buffer.SetSelStart(std::size_t(startOffset));
-    buffer.SetSelLength(std::size_t(endOffset - startOffset));
+    editor()->buffer().Select(std::size_t(startOffset), std::size_t(endOffset - startOffset));
 }
 
 int ScriptEditorAccessible::cursorPosition() const {

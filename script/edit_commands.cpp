@@ -4,8 +4,7 @@
 
 void SelectAll(ScriptBuffer &buffer) {
     buffer.SetFocus();
-    buffer.SetSelStart(0);
-    buffer.SetSelLength(buffer.Length());
+    buffer.Select(0, buffer.Length());
 }
 
 void Clear(ScriptBuffer &buffer) {

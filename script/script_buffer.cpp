@@ -42,9 +42,16 @@ void ScriptBuffer::SetSelStart(std::size_t n) {
 }
 
 void ScriptBuffer::SetSelLength(std::size_t n) {
-    const std::size_t start = SelStart();
-    const std::size_t end = snapped(start + std::min(n, unitCount() - start));
-    select({start, end - start});
+    select(extended(SelStart(), n));
+}
+
+void ScriptBuffer::Select(std::size_t start, std::size_t length) {
+    select(extended(snapped(std::min(start, unitCount())), length));
+}
+
+ScriptBuffer::Selection ScriptBuffer::extended(std::size_t start, std::size_t length) const {
+    const std::size_t end = snapped(start + std::min(length, unitCount() - start));
+    return {start, end - start};
 }
 
 void ScriptBuffer::SetSelText(std::u16string_view s) {

@@ -39,6 +39,8 @@ public:
     void SetSelStart(std::size_t n);
     // Selects n units from SelStart, at most up to the end of the text.
     void SetSelLength(std::size_t n);
+    // SetSelStart(start) then SetSelLength(length), as one change of the selection.
+    void Select(std::size_t start, std::size_t length);
     // Replaces the selection (or inserts at the caret) by s; the caret ends just after s.
     void SetSelText(std::u16string_view s);
     void SetFocus() { takeFocus(); }
@@ -50,6 +52,8 @@ protected:
 
 private:
     std::size_t snapped(std::size_t position) const;
+    // The selection of at most length units from start, which is on a boundary.
+    Selection extended(std::size_t start, std::size_t length) const;
     void resetView();
 
     virtual std::size_t unitCount() const = 0;
