@@ -40,7 +40,7 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     while (!file->AtEnd())
         lines.append(file->ReadLine()).append(LINE_END);
     const bool lostCharacters = file->LostCharacters();
-    file.reset();
+    file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
     if (!lines.empty())
         editor.Append(lines);
 
