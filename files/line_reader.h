@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-// Reads a text one line at a time: a carriage return,
-// or a carriage return and line feed, ends a line and is not returned; a lone line feed is an
-// ordinary character; a last line without a line end is returned too.
+// Reads a text one line at a time: a carriage return, or a carriage return and line feed, ends a
+// line and is not returned; a lone line feed is an ordinary character; a last line without a line
+// end is returned too.
 class LineReader {
 public:
     explicit LineReader(std::u16string_view text)
