@@ -59,18 +59,19 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
     if (!dialog.ShowSave())
         return FileOutcome::Cancelled;
 
-    const auto failed = [&](const std::u16string &reason) {
+    const auto failed = [&](const FileError &error) {
         services.prompts.Error(kSaveTitle,
-                               u"Could not save " + quoted(dialog.FileName) + u": " + reason +
+                               u"Could not save " + quoted(dialog.FileName) + u": " + error.reason +
                                    u".\n\nThe file on disk was not changed; the script is "
                                    u"still in the editor.");
         return FileOutcome::Failed;
     };
     auto opened = services.files.OpenOutput(dialog.FileName);
     if (const auto *error = std::get_if<FileError>(&opened))
-        return failed(error->reason);
+        return failed(*error);
     TextFileOut &file = *std::get<std::unique_ptr<TextFileOut>>(opened);
-    file.Print(editor.Text());
+    if (const std::optional<FileError> error = file.Print(editor.Text()))
+        return failed(*error);
     // Asked before anything replaces the file; declining leaves the file on disk as it was.
     if (file.LostCharacters() &&
         !services.prompts.Confirm(kSaveTitle, u"Some characters of the script cannot be written in "
@@ -78,7 +79,7 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
                                                   services.files.EncodingName() +
                                                   u") and would be lost.\n\nSave anyway?"))
         return FileOutcome::Cancelled;
-    if (const std::optional<std::u16string> error = file.Close())
+    if (const std::optional<FileError> error = file.Close())
         return failed(*error);
     return FileOutcome::Done;
 }

@@ -7,6 +7,11 @@
 #include <string_view>
 #include <variant>
 
+// Why a file could not be opened, read or written, as the system words it.
+struct FileError {
+    std::u16string reason;
+};
+
 // A text file opened for reading, decoded from the system's 8-bit encoding.
 class TextFileIn {
 public:
@@ -23,21 +28,18 @@ public:
 class TextFileOut {
 public:
     virtual ~TextFileOut() = default;
-    // Writes the text followed by a line end.
-    virtual void Print(std::u16string_view text) = 0;
+    // Writes the text followed by a line end; returns why it could not, if it could not. After a
+    // failure the file takes nothing more and Close returns the same reason.
+    virtual std::optional<FileError> Print(std::u16string_view text) = 0;
     // True when some characters printed have no encoding in the system's and were replaced.
     virtual bool LostCharacters() const = 0;
     // Returns why the file could not be written, or nothing once it is safely on disk.
-    virtual std::optional<std::u16string> Close() = 0;
+    virtual std::optional<FileError> Close() = 0;
 };
 
 // OpenInput refuses larger files: reading one would hold the window up for seconds, and no
 // script comes near it (32767 steps make about 1 MB).
 inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
-
-struct FileError {
-    std::u16string reason;
-};
 
 class TextFiles {
 public:

@@ -5,38 +5,129 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 namespace {
-
-constexpr auto kEncoding = QStringConverter::System;
-// A file is converted whole, so its end is the end of the text: an incomplete character there is
-// replaced and reported, not held back for more input.
-constexpr auto kFlags =
-    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
 QStringView view(std::u16string_view text) {
     return {text.data(), qsizetype(text.size())};
 }
 
-std::u16string reasonOf(const QFileDevice &file) {
-    return file.errorString().toStdU16String();
+FileError reasonOf(const QFileDevice &file) {
+    return {file.errorString().toStdU16String()};
 }
 
-// The reasons QFile gives for a folder are vague; name the real one.
-std::optional<FileError> folderError(const QString &path) {
-    if (QFileInfo(path).isDir())
-        return FileError{u"it is a folder, not a file"};
+FileError systemError(int code) {
+    return {qt_error_string(code).toStdU16String()};
+}
+
+// The reasons the system gives for a folder are vague; name the real one.
+const FileError kFolder{u"it is a folder, not a file"};
+
+#ifdef Q_OS_UNIX
+// Only a regular file holds a script: a device such as /dev/zero never ends, and a named pipe that
+// nothing writes to would hold the window for good.
+std::optional<FileError> notAFile(mode_t mode) {
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return kFolder;
+    if (S_ISFIFO(mode))
+        return FileError{u"it is a named pipe, not a file"};
+    if (S_ISSOCK(mode))
+        return FileError{u"it is a socket, not a file"};
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileError{u"it is a device, not a file"};
+    return FileError{u"it is not a regular file"};
+}
+
+// Looked at before it is opened, so that opening a device has no effect on it, and opened without
+// blocking and looked at again, in case it was swapped for a pipe in between.
+std::optional<FileError> openRegularFile(QFile &file) {
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0)
+        if (auto error = notAFile(info.st_mode))
+            return error;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+    std::optional<FileError> error =
+        ::fstat(fd, &info) == 0 ? notAFile(info.st_mode) : systemError(errno);
+    if (!error && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = systemError(errno);
+    if (!error &&
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        error = reasonOf(file);
+    if (error)
+        ::close(fd);
+    return error;
+}
+
+int syncToDisk(int fd) {
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+#else
+std::optional<FileError> openRegularFile(QFile &file) {
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return kFolder;
+    if (info.exists() && !info.isFile())
+        return FileError{u"it is not a regular file"};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return reasonOf(file);
     return std::nullopt;
+}
+
+int syncToDisk(int fd) {
+    return ::_commit(fd);
+}
+#endif
+
+// The limit holds for the bytes read, not for the size the system reports: files under /proc
+// report 0 and hold text.
+std::variant<QByteArray, FileError> readAtMostTheLimit(QFile &file) {
+    constexpr qint64 kChunk = qint64{1} << 20;
+    QByteArray bytes;
+    bytes.reserve(std::clamp<qint64>(file.size(), 0, kMaxTextFileBytes) + 1);
+    for (;;) {
+        const qint64 before = bytes.size();
+        const qint64 spare = bytes.capacity() - before;
+        const qint64 room = std::min(kMaxTextFileBytes + 1 - before, spare > 0 ? spare : kChunk);
+        bytes.resize(before + room);
+        const qint64 read = file.read(bytes.data() + before, room);
+        if (read < 0)
+            return reasonOf(file);
+        bytes.resize(before + read);
+        if (read == 0)
+            return bytes;
+        if (bytes.size() > kMaxTextFileBytes)
+            return FileError{u"it is larger than " +
+                             QString::number(kMaxTextFileBytes >> 20).toStdU16String() +
+                             u" MB, the most Open reads"};
+    }
 }
 
 class FileIn final : public TextFileIn {
 public:
-    FileIn(QString text, bool lost)
-        : text_(std::move(text))
+    explicit FileIn(TextCodec::Decoded decoded)
+        : text_(std::move(decoded.text))
         , reader_({QStringView(text_).utf16(), std::size_t(text_.size())})
-        , lost_(lost) {}
+        , lost_(decoded.lost) {}
     bool AtEnd() const override { return reader_.AtEnd(); }
     std::u16string_view ReadLine() override { return reader_.ReadLine(); }
     bool LostCharacters() const override { return lost_; }
@@ -49,26 +140,49 @@ private:
 
 class FileOut final : public TextFileOut {
 public:
-    explicit FileOut(const QString &path)
-        : file_(path) {}
-    bool open() { return file_.open(QIODevice::WriteOnly); }
-    std::u16string reason() const { return reasonOf(file_); }
+    FileOut(const QString &path, const TextCodec &codec)
+        : file_(path)
+        , codec_(codec) {}
+    // Unbuffered, so that each write reaches the system and its failure is seen at once.
+    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    FileError reason() const { return reasonOf(file_); }
 
-    void Print(std::u16string_view text) override {
-        QStringEncoder encoder(kEncoding, kFlags);
-        file_.write(encoder.encode(view(text)));
-        file_.write("\r\n", 2);
-        lost_ = lost_ || encoder.hasError();
+    std::optional<FileError> Print(std::u16string_view text) override {
+        const TextCodec::Encoded encoded = codec_.encode(view(text));
+        lost_ = lost_ || encoded.lost;
+        writeAll(encoded.bytes);
+        writeAll("\r\n");
+        return error_;
     }
     bool LostCharacters() const override { return lost_; }
-    std::optional<std::u16string> Close() override {
-        if (file_.commit())
-            return std::nullopt;
-        return reason();
+    std::optional<FileError> Close() override {
+        if (!error_ && syncToDisk(file_.handle()) != 0)
+            fail(systemError(errno));
+        if (!error_ && !file_.commit())
+            error_ = reason();
+        return error_;
     }
 
 private:
+    // A short count is followed up rather than taken as done: the next write then fails with the
+    // reason that cut the first one short, such as a full disk.
+    void writeAll(QByteArrayView bytes) {
+        while (!error_ && !bytes.isEmpty()) {
+            const qint64 written = file_.write(bytes.data(), bytes.size());
+            if (written > 0)
+                bytes = bytes.sliced(written);
+            else
+                fail(written < 0 ? reason() : FileError{u"the file system took no more data"});
+        }
+    }
+    void fail(FileError error) {
+        error_ = std::move(error);
+        file_.cancelWriting();
+    }
+
     QSaveFile file_; // discards what was written unless committed
+    const TextCodec &codec_;
+    std::optional<FileError> error_;
     bool lost_ = false;
 };
 
@@ -76,41 +190,26 @@ private:
 
 std::variant<std::unique_ptr<TextFileIn>, FileError>
 QtTextFiles::OpenInput(const std::u16string &path) {
-    const QString name = QString::fromStdU16String(path);
-    if (auto error = folderError(name))
+    QFile file(QString::fromStdU16String(path));
+    if (auto error = openRegularFile(file))
         return *error;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError{reasonOf(file)};
-    if (file.size() > kMaxTextFileBytes)
-        return FileError{u"it is larger than " +
-                         QString::number(kMaxTextFileBytes >> 20).toStdU16String() +
-                         u" MB, the most Open reads"};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileError{reasonOf(file)};
-
-    QStringDecoder decoder(kEncoding, kFlags);
-    QString text = decoder.decode(bytes);
-    return std::make_unique<FileIn>(std::move(text), decoder.hasError());
+    std::variant<QByteArray, FileError> bytes = readAtMostTheLimit(file);
+    if (auto *error = std::get_if<FileError>(&bytes))
+        return std::move(*error);
+    return std::make_unique<FileIn>(codec_.decode(std::get<QByteArray>(bytes)));
 }
 
 std::variant<std::unique_ptr<TextFileOut>, FileError>
 QtTextFiles::OpenOutput(const std::u16string &path) {
     const QString name = QString::fromStdU16String(path);
-    if (auto error = folderError(name))
-        return *error;
-    auto file = std::make_unique<FileOut>(name);
+    if (QFileInfo(name).isDir())
+        return kFolder;
+    auto file = std::make_unique<FileOut>(name, codec_);
     if (!file->open())
-        return FileError{file->reason()};
+        return file->reason();
     return file;
 }
 
 std::u16string QtTextFiles::EncodingName() const {
-    // Qt takes UTF-8 as the system encoding on every Unix.
-#ifdef Q_OS_WIN
-    return u"the system code page";
-#else
-    return u"UTF-8";
-#endif
+    return codec_.name().toStdU16String();
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "text_codec.h"
 #include "text_files.h"
 
-// Text files in the system's 8-bit encoding, without a byte-order mark: QStringConverter::System
-// is UTF-8 on Unix and the ANSI code page on Windows. A byte-order mark at the start
-// of a file is read as the characters it is, not dropped.
+// Text files in the encoding of the user's locale, without a byte-order mark. Only regular files
+// are read, and no further than the most Open reads; a file is written in full and synced to disk
+// before it replaces the old one.
 class QtTextFiles final : public TextFiles {
 public:
+    explicit QtTextFiles(TextCodec codec = TextCodec::forLocale())
+        : codec_(std::move(codec)) {}
+
     std::variant<std::unique_ptr<TextFileIn>, FileError>
     OpenInput(const std::u16string &path) override;
     std::variant<std::unique_ptr<TextFileOut>, FileError>
     OpenOutput(const std::u16string &path) override;
     std::u16string EncodingName() const override;
+
+private:
+    TextCodec codec_;
 };

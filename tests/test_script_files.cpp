@@ -1,87 +1,78 @@
-#include "file_dialog.h"
+#include "file_fixture.h"
 #include "line_reader.h"
-#include "memory_script_buffer.h"
-#include "prompts.h"
-#include "script_files.h"
-#include "text_files_qt.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <thread>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-
-// A dialog whose user answers from a script: a path to choose, or cancel. It records what the
-// program had set when each dialog was shown.
-class ScriptedDialog final : public FileDialog {
-public:
-    struct Shown {
-        std::u16string title, filter, fileName;
-        bool save;
-    };
-
-    void choose(const QString &path) { answers.push_back(path.toStdU16String()); }
-    void cancel() { answers.push_back(std::nullopt); }
-
-    bool ShowOpen() override { return show(false); }
-    bool ShowSave() override { return show(true); }
-
-    std::vector<Shown> shown;
-
-private:
-    bool show(bool save) {
-        shown.push_back({DialogTitle, Filter, FileName, save});
-        QTEST_ASSERT(!answers.empty());
-        const std::optional<std::u16string> answer = answers.front();
-        answers.pop_front();
-        if (answer)
-            FileName = *answer;
-        return answer.has_value();
-    }
-
-    std::deque<std::optional<std::u16string>> answers;
-};
-
-class RecordingPrompts final : public Prompts {
-public:
-    void Error(std::u16string_view, std::u16string_view message) override { errors << qt(message); }
-    void Warning(std::u16string_view, std::u16string_view message) override {
-        warnings << qt(message);
-    }
-    bool Confirm(std::u16string_view, std::u16string_view message) override {
-        questions << qt(message);
-        return confirm;
-    }
-
-    QStringList errors, warnings, questions;
-    bool confirm = false;
-
-private:
-    static QString qt(std::u16string_view text) {
-        return QString::fromStdU16String(std::u16string(text));
-    }
-};
-
-QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString qt(const std::u16string &text) {
     return QString::fromStdU16String(text);
 }
 
+// A socket file, bound for as long as it lives.
+class Socket {
+public:
+    explicit Socket(const QString &path)
+        : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (fd_ < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        bound_ = ::bind(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~Socket() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool bound() const { return bound_; }
+
+private:
+    int fd_;
+    bool bound_ = false;
+};
+
+// Should a reader ever block on the named pipe, this opens its other end after a while, so that
+// the test goes on and fails instead of hanging.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(const QString &pipe)
+        : thread_([name = QFile::encodeName(pipe)](std::stop_token stop) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (std::chrono::steady_clock::now() < deadline)
+                    continue;
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+            }
+        }) {}
+
+private:
+    std::jthread thread_;
+};
+
 } // namespace
 
-class TestScriptFiles : public QObject {
+class TestScriptFiles : public QObject, private FileFixture {
     Q_OBJECT
 
 private slots:
@@ -98,30 +89,42 @@ private slots:
     void cancelledOpenChangesNothing();
     void reportsAFileThatCannotBeOpened_data();
     void reportsAFileThatCannotBeOpened();
+    void opensAFileAtTheLimit();
+    void opensAFileThatReportsNoSize();
     void warnsOfBytesThatAreNotText_data();
     void warnsOfBytesThatAreNotText();
+    void namesTheLocaleEncoding_data();
+    void namesTheLocaleEncoding();
+    void opensAndSavesInTheLocaleEncoding();
     void reportsASaveThatFails_data();
     void reportsASaveThatFails();
     void keepsTheOldFileWhenReplacingItFails();
     void asksBeforeLosingCharactersOnSave();
 
 private:
-    QString path(const QString &name) const { return folder->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> folder;
-    ScriptedDialog dialog;
-    QtTextFiles files;
-    RecordingPrompts prompts;
-    MemoryScriptBuffer editor;
-    FileServices services{dialog, files, prompts};
+    std::optional<QtTextFiles> filesInLocale(const QString &locale);
 };
 
 void TestScriptFiles::init() {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    dialog.shown.clear();
-    prompts = RecordingPrompts();
-    editor.SetText({});
+    reset();
+}
+
+// The file routines as they are made under the locale; the locale is restored at once, since the
+// encoding is taken when they are made. The build generates the locales the tests use into
+// LOCPATH; where one is missing the test is skipped, except in CI, where it fails.
+std::optional<QtTextFiles> TestScriptFiles::filesInLocale(const QString &locale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, locale.toUtf8().constData())) {
+        const QString why = "the locale " + locale + " is not installed";
+        if (qEnvironmentVariableIsSet("CI"))
+            QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+        else
+            QTest::qSkip(qPrintable(why), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    std::optional<QtTextFiles> files(std::in_place);
+    std::setlocale(LC_ALL, previous.c_str());
+    return files;
 }
 
 void TestScriptFiles::readsLines_data() {
@@ -253,29 +256,64 @@ void TestScriptFiles::cancelledOpenChangesNothing() {
 }
 
 void TestScriptFiles::reportsAFileThatCannotBeOpened_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("name"); // in the test's folder, or a path of its own
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.cfg"
-                             << "No such file";
-    QTest::newRow("a folder") << "folder"
-                              << "folder";
+    QTest::newRow("missing") << u"missing.cfg"_s << u"No such file or directory"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"it is a folder, not a file"_s;
+    QTest::newRow("one byte over 32 MB") << u"over.cfg"_s << u"larger than 32 MB"_s;
+    QTest::newRow("300 MB") << u"huge.cfg"_s << u"larger than 32 MB"_s;
+    QTest::newRow("endless device") << u"/dev/zero"_s << u"it is a device, not a file"_s;
+    QTest::newRow("random device") << u"/dev/urandom"_s << u"it is a device, not a file"_s;
+    QTest::newRow("pipe nothing writes to") << u"pipe"_s << u"it is a named pipe, not a file"_s;
+    QTest::newRow("socket") << u"socket"_s << u"it is a socket, not a file"_s;
 }
 
 void TestScriptFiles::reportsAFileThatCannotBeOpened() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QVERIFY(QDir(folder->path()).mkdir("folder"));
-    QFile huge(path("huge.cfg"));
-    QVERIFY(huge.open(QIODevice::WriteOnly));
-    QVERIFY(huge.resize(qint64(300) << 20)); // sparse: takes no room on disk
-    huge.close();
+    const auto sparse = [&](const char *file, qint64 size) { // takes no room on disk
+        QFile huge(path(file));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(size));
+    };
+    sparse("over.cfg", 33554433);
+    sparse("huge.cfg", qint64(300) << 20);
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    const Socket socket(path("socket"));
+    QVERIFY(socket.bound());
+    const PipeUnblocker unblocker(
+        path("pipe")); // so that a reader stuck on the pipe fails, not hangs
+
+    const QString chosen = name.startsWith('/') ? name : path(name);
     editor.SetText(u"mine");
-    dialog.choose(path(name));
+    dialog.choose(chosen);
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Failed);
     QCOMPARE(editor.Text(), u"mine");
     QCOMPARE(prompts.errors.size(), 1);
-    QVERIFY2(prompts.errors[0].contains(path(name)) && prompts.errors[0].contains(reason),
+    QVERIFY2(prompts.errors[0].contains(chosen) && prompts.errors[0].contains(reason),
              qPrintable(prompts.errors[0]));
+}
+
+void TestScriptFiles::opensAFileAtTheLimit() {
+    QFile file(path("limit.cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(33554432)); // 32 MB of NUL characters, which are text too
+    file.close();
+    dialog.choose(path("limit.cfg"));
+    QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
+    QCOMPARE(editor.Length(), std::size_t{33554434});
+    QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
+}
+
+// Files under /proc report a size of 0 and still hold text.
+void TestScriptFiles::opensAFileThatReportsNoSize() {
+    dialog.choose("/proc/self/status");
+    QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
+    const QString text = qt(editor.Text());
+    QVERIFY2(text.startsWith("Name:\t") && text.contains("\nPid:\t") && text.endsWith("\n\r\n"),
+             qPrintable(text.left(200)));
+    QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
 }
 
 void TestScriptFiles::warnsOfBytesThatAreNotText_data() {
@@ -297,7 +335,51 @@ void TestScriptFiles::warnsOfBytesThatAreNotText() {
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
     QCOMPARE(qt(editor.Text()), read);
     QCOMPARE(prompts.warnings.size(), 1);
-    QVERIFY(prompts.warnings[0].contains(path("odd.cfg")));
+    QVERIFY(prompts.warnings[0].contains(path("odd.cfg")) && prompts.warnings[0].contains("UTF-8"));
+}
+
+void TestScriptFiles::namesTheLocaleEncoding_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("UTF-8") << u"C.UTF-8"_s << u"UTF-8"_s;
+    QTest::newRow("German, UTF-8") << u"de_DE.UTF-8"_s << u"UTF-8"_s;
+    QTest::newRow("German, Latin-1") << u"de_DE.ISO-8859-1"_s << u"ISO-8859-1"_s;
+    QTest::newRow("plain ASCII is read as UTF-8") << u"C"_s << u"UTF-8"_s;
+}
+
+void TestScriptFiles::namesTheLocaleEncoding() {
+    QFETCH(QString, locale);
+    QFETCH(QString, encoding);
+    const std::optional<QtTextFiles> files = filesInLocale(locale);
+    if (!files)
+        return;
+    QCOMPARE(qt(files->EncodingName()), encoding);
+}
+
+// Under a Latin-1 locale, a Latin-1 file opens without a warning and saves back as it was, and a
+// character Latin-1 lacks is named as such before it is lost.
+void TestScriptFiles::opensAndSavesInTheLocaleEncoding() {
+    std::optional<QtTextFiles> files = filesInLocale("de_DE.ISO-8859-1");
+    if (!files)
+        return;
+    const FileServices latin1{dialog, *files, prompts};
+    const QByteArray bytes = "set name \xe9t\xe9 \xff\r\nwait 10\r\n";
+    writeBytes(path("latin1.cfg"), bytes);
+    dialog.choose(path("latin1.cfg"));
+    QCOMPARE(OpenScriptFile(editor, latin1), FileOutcome::Done);
+    QCOMPARE(editor.Text(), u"set name \u00e9t\u00e9 \u00ff\r\nwait 10\r\n");
+    QVERIFY(prompts.warnings.isEmpty());
+
+    dialog.choose(path("saved.cfg"));
+    QCOMPARE(SaveScriptFile(editor, latin1), FileOutcome::Done);
+    QCOMPARE(readBytes(path("saved.cfg")), bytes + "\r\n");
+
+    editor.SetText(u"set name \u20ac");
+    dialog.choose(path("saved.cfg"));
+    QCOMPARE(SaveScriptFile(editor, latin1), FileOutcome::Cancelled);
+    QCOMPARE(prompts.questions.size(), 1);
+    QVERIFY2(prompts.questions[0].contains("(ISO-8859-1)"), qPrintable(prompts.questions[0]));
+    QCOMPARE(readBytes(path("saved.cfg")), bytes + "\r\n");
 }
 
 void TestScriptFiles::reportsASaveThatFails_data() {

@@ -1,0 +1,38 @@
+#pragma once
+
+// Faults injected into the system calls that write and sync files below one folder, to show what
+// a save does when the disk fails under it. The test program itself stands in for write, fsync
+// and fdatasync; calls on any other file, and all calls while nothing is armed, go straight
+// through to the system.
+#include <cstddef>
+#include <string>
+
+namespace faults {
+
+struct Plan {
+    // Each write takes at most this many bytes (a file system may write less than asked); 0: all.
+    std::size_t chunk = 0;
+    // The write, counted from 1, from which on every write fails with writeError (a full disk
+    // stays full); 0: none fails.
+    int failFrom = 0;
+    int writeError = 0;
+    // The failing write first writes half of what it is given and returns that count, as a write
+    // that runs into the end of the free space does; only the writes after it fail.
+    bool shortFirst = false;
+    // Every sync fails with this error; 0: syncs succeed.
+    int syncError = 0;
+};
+
+// Arms a plan for the files below a folder for as long as it lives.
+class Injection {
+public:
+    Injection(const std::string &folder, const Plan &plan);
+    ~Injection();
+    Injection(const Injection &) = delete;
+    Injection &operator=(const Injection &) = delete;
+
+    // The writes to files below the folder so far, failed ones included.
+    int writes() const;
+};
+
+} // namespace faults

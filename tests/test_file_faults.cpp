@@ -1,0 +1,181 @@
+// Save As when the disk fails under it: whatever fails, and wherever, the old file stays byte for
+// byte as it was, no temporary file is left, and the message names the file and the system's
+// reason.
+#include "fault_injection.h"
+#include "file_fixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// A script of the usual kind, about 170 kB: many writes where a file system writes little at once.
+std::u16string script(int steps) {
+    std::u16string text;
+    for (int i = 0; i < steps; ++i)
+        text += u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    return text;
+}
+
+const QByteArray kOldFile = "set name old\r\n";
+
+// A small file system of its own, so that it can be filled up; it takes root.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &where)
+        : where_(QFile::encodeName(where)) {
+        mounted_ = QDir().mkpath(where) && ::mount("tmpfs", where_.constData(), "tmpfs",
+                                                   MS_NOSUID | MS_NODEV, "size=64k") == 0;
+        error_ = mounted_ ? 0 : errno;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(where_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString error() const { return QString::fromLocal8Bit(std::strerror(error_)); }
+
+private:
+    QByteArray where_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+} // namespace
+
+class TestFileFaults : public QObject, private FileFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void keepsTheOldFileWhenTheDiskFails_data();
+    void keepsTheOldFileWhenTheDiskFails();
+    void keepsTheOldFileOnAFullDisk_data();
+    void keepsTheOldFileOnAFullDisk();
+
+private:
+    void saveFails(const QString &folder, const QString &reason, const QStringList &files);
+
+    QString where_; // the folder as the system names it
+};
+
+void TestFileFaults::init() {
+    reset();
+    where_ = QFileInfo(folder->path()).canonicalFilePath();
+}
+
+// Saves the editor over kept.cfg in folder, which must fail and change nothing.
+void TestFileFaults::saveFails(const QString &folder, const QString &reason,
+                               const QStringList &files) {
+    const QString kept = folder + "/kept.cfg";
+    const std::u16string before = editor.Text();
+    dialog.choose(kept);
+    QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Failed);
+    QCOMPARE(readBytes(kept), kOldFile);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+    QCOMPARE(prompts.errors.size(), 1);
+    const QString message = prompts.errors[0];
+    QVERIFY2(message.contains(kept) && message.contains(reason), qPrintable(message));
+    QVERIFY2(!message.contains("Unknown error"), qPrintable(message));
+    QVERIFY(editor.Text() == before);
+}
+
+void TestFileFaults::keepsTheOldFileWhenTheDiskFails_data() {
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<QString>("failing"); // which write fails first: first, middle or last
+    QTest::addColumn<int>("writeError");
+    QTest::addColumn<bool>("shortFirst");
+    QTest::addColumn<int>("syncError");
+    QTest::addColumn<QString>("reason"); // empty: the save succeeds
+
+    const QString full = "No space left on device", broken = "Input/output error";
+    QTest::newRow("small writes, no fault") << 4096 << "" << 0 << false << 0 << "";
+    QTest::newRow("first write, disk full") << 0 << "first" << ENOSPC << false << 0 << full;
+    QTest::newRow("first write, I/O error") << 0 << "first" << EIO << false << 0 << broken;
+    QTest::newRow("short write into a full disk") << 0 << "first" << ENOSPC << true << 0 << full;
+    QTest::newRow("middle write, disk full") << 4096 << "middle" << ENOSPC << false << 0 << full;
+    QTest::newRow("short middle write, I/O error")
+        << 4096 << "middle" << EIO << true << 0 << broken;
+    QTest::newRow("last write, disk full") << 4096 << "last" << ENOSPC << false << 0 << full;
+    QTest::newRow("last write, I/O error") << 4096 << "last" << EIO << false << 0 << broken;
+    QTest::newRow("sync, I/O error") << 0 << "" << 0 << false << EIO << broken;
+    QTest::newRow("sync, disk full") << 0 << "" << 0 << false << ENOSPC << full;
+}
+
+void TestFileFaults::keepsTheOldFileWhenTheDiskFails() {
+    QFETCH(int, chunk);
+    QFETCH(QString, failing);
+    QFETCH(int, writeError);
+    QFETCH(bool, shortFirst);
+    QFETCH(int, syncError);
+    QFETCH(QString, reason);
+
+    editor.SetText(script(5000));
+    // How many writes a save makes here, so that the first, a middle and the last can fail.
+    int writes = 0;
+    {
+        const faults::Injection counting(where_.toStdString(), {std::size_t(chunk)});
+        dialog.choose(where_ + "/count.cfg");
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+        writes = counting.writes();
+        QVERIFY(QFile::remove(where_ + "/count.cfg"));
+    }
+    QVERIFY(writes >= 3 || chunk == 0);
+    const int failFrom = failing == "first"    ? 1
+                         : failing == "middle" ? writes / 2
+                         : failing == "last"   ? writes
+                                               : 0;
+
+    writeBytes(where_ + "/kept.cfg", kOldFile);
+    const faults::Injection injection(
+        where_.toStdString(), {std::size_t(chunk), failFrom, writeError, shortFirst, syncError});
+    if (reason.isEmpty()) {
+        dialog.choose(where_ + "/kept.cfg");
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+        QByteArray expected;
+        for (int i = 0; i < 5000; ++i)
+            expected += "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+        QCOMPARE(readBytes(where_ + "/kept.cfg"), expected + "\r\n");
+        QVERIFY(prompts.errors.isEmpty());
+        return;
+    }
+    saveFails(where_, reason, {"kept.cfg"});
+}
+
+void TestFileFaults::keepsTheOldFileOnAFullDisk_data() {
+    QTest::addColumn<bool>("fillFirst");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("fills up during the save") << false << 5000;
+    QTest::newRow("full before the save") << true << 10;
+}
+
+void TestFileFaults::keepsTheOldFileOnAFullDisk() {
+    QFETCH(bool, fillFirst);
+    QFETCH(int, steps);
+
+    const QString disk = where_ + "/disk";
+    const SmallDisk mounted(disk);
+    if (!mounted.mounted())
+        QSKIP(qPrintable("a small file system cannot be mounted here: " + mounted.error()));
+    writeBytes(disk + "/kept.cfg", kOldFile);
+    QStringList files{"kept.cfg"};
+    if (fillFirst) {
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) > 0) {
+        }
+        files.prepend("filler");
+    }
+    editor.SetText(script(steps));
+    saveFails(disk, "No space left on device", files);
+}
+
+QTEST_GUILESS_MAIN(TestFileFaults)
+#include "test_file_faults.moc"
