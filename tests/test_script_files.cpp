@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstring>
@@ -52,21 +53,25 @@ private:
 class PipeUnblocker {
 public:
     explicit PipeUnblocker(const QString &pipe)
-        : thread_([name = QFile::encodeName(pipe)](std::stop_token stop) {
+        : thread_([this, name = QFile::encodeName(pipe)](std::stop_token stop) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            while (!stop.stop_requested()) {
+            while (!stop.stop_requested() && !released_) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 if (std::chrono::steady_clock::now() < deadline)
                     continue;
+                // Opening the writing end without blocking works only while a reader waits.
                 const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
                 if (fd >= 0) {
                     ::close(fd);
-                    return;
+                    released_ = true;
                 }
             }
         }) {}
+    // Whether a reader was stuck on the pipe.
+    bool released() const { return released_; }
 
 private:
+    std::atomic<bool> released_ = false;
     std::jthread thread_;
 };
 
@@ -293,6 +298,7 @@ void TestScriptFiles::reportsAFileThatCannotBeOpened() {
     QCOMPARE(prompts.errors.size(), 1);
     QVERIFY2(prompts.errors[0].contains(chosen) && prompts.errors[0].contains(reason),
              qPrintable(prompts.errors[0]));
+    QVERIFY(!unblocker.released());
 }
 
 void TestScriptFiles::opensAFileAtTheLimit() {
