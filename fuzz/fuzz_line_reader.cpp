@@ -1,31 +1,10 @@
-// The lines read from a text, each followed by a line end, are the text with every CR LF and
-// every lone CR made a CR LF, plus one line end where a non-empty text did not end with one.
-#include "line_end.h"
+// The lines read from a text, each followed by a line end, are the text with its line ends made
+// whole (expected_lines.h).
+#include "expected_lines.h"
 #include "line_reader.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-
-namespace {
-
-std::u16string expected(std::u16string_view text) {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r') {
-            out += text[i];
-            continue;
-        }
-        out += LINE_END;
-        if (i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-    }
-    if (!text.empty() && text.back() != u'\r' && !text.ends_with(u"\r\n"))
-        out += LINE_END;
-    return out;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     // Two bytes a unit, so that line ends, surrogates and everything else all turn up.
@@ -38,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::u16string read;
     while (!reader.AtEnd())
         read.append(reader.ReadLine()).append(LINE_END);
-    if (read != expected(text))
+    if (read != expectedLines(text))
         std::abort();
     return 0;
 }

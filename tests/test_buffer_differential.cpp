@@ -1,6 +1,6 @@
 // Random sequences of buffer operations applied to the in-memory model and to the real editor:
 // after every step both must hold the same text and selection.
-#include "edit_commands.h"
+#include "buffer_operations.h"
 #include "memory_script_buffer.h"
 #include "script_editor.h"
 
@@ -59,37 +59,9 @@ void TestBufferDifferential::editorMatchesTheModel() {
         for (int step = 0; step < kSteps; ++step) {
             const std::u16string piece = script.text(4);
             const auto position = std::size_t(script.below(model.Length() + 4));
-            const int op = script.below(8);
-            const auto both = [&](auto &&apply) {
-                apply(static_cast<ScriptBuffer &>(model));
-                apply(real);
-            };
-            switch (op) {
-            case 0:
-                both([&](ScriptBuffer &b) { b.SetText(piece); });
-                break;
-            case 1:
-                both([&](ScriptBuffer &b) { b.Append(piece); });
-                break;
-            case 2:
-                both([&](ScriptBuffer &b) { b.SetSelStart(position); });
-                break;
-            case 3:
-                both([&](ScriptBuffer &b) { b.SetSelLength(position); });
-                break;
-            case 4:
-                both([&](ScriptBuffer &b) { b.SetSelText(piece); });
-                break;
-            case 5:
-                both([&](ScriptBuffer &b) { SelectAll(b); });
-                break;
-            case 6:
-                both([&](ScriptBuffer &b) { Clear(b); });
-                break;
-            case 7:
-                both([&](ScriptBuffer &b) { ClearSelected(b); });
-                break;
-            }
+            const int op = script.below(kBufferOperations);
+            applyOperation(model, op, position, piece);
+            applyOperation(real, op, position, piece);
             done += QStringLiteral(" %1(%2,%3)")
                         .arg(op)
                         .arg(position)

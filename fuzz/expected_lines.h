@@ -1,0 +1,25 @@
+#pragma once
+
+// What reading a text line by line and ending every line with a line end must give: the text with
+// every CR LF and every lone CR made a CR LF, plus one line end where a non-empty text did not end
+// with one.
+#include "line_end.h"
+
+#include <string>
+#include <string_view>
+
+inline std::u16string expectedLines(std::u16string_view text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            out += text[i];
+            continue;
+        }
+        out += LINE_END;
+        if (i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+    }
+    if (!text.empty() && text.back() != u'\r' && !text.ends_with(u"\r\n"))
+        out += LINE_END;
+    return out;
+}
