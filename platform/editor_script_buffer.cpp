@@ -116,24 +116,29 @@ void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view te
     // (so the user can take back a Clear), and it takes an explicit length, so a NUL character in
     // the text survives. One undo step covers the removal and the insertion.
     const QByteArray bytes = utf8(text);
+    // The removal alone may bring a lone carriage return and a line feed together, even when the
+    // insertion parts them again.
+    const bool removalJoins = to > from && joinsAcross(from, to);
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
     editor_.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
                           bytes.constData());
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
-    repairIndexAfterJoin(from, from + long(bytes.size()));
+    const long end = from + long(bytes.size());
+    repairIndexAfterJoin(removalJoins || joinsAcross(from, from) || joinsAcross(end, end));
 }
 
-void EditorScriptBuffer::repairIndexAfterJoin(long from, long to) {
-    // Scintilla's UTF-16 line index loses a unit when a change puts a line feed right after a
-    // lone carriage return, joining the two into one line end; every later position would be off
-    // by one. Such joins are rare (only text with lone carriage returns allows them), so the index
-    // is simply rebuilt then.
-    const auto joinsAt = [this](long position) {
-        return position > 0 && send(QsciScintillaBase::SCI_GETCHARAT, position - 1) == '\r' &&
-               send(QsciScintillaBase::SCI_GETCHARAT, position) == '\n';
-    };
-    if (!joinsAt(from) && !joinsAt(to))
+bool EditorScriptBuffer::joinsAcross(long before, long after) const {
+    return before > 0 && send(QsciScintillaBase::SCI_GETCHARAT, before - 1) == '\r' &&
+           send(QsciScintillaBase::SCI_GETCHARAT, after) == '\n';
+}
+
+void EditorScriptBuffer::repairIndexAfterJoin(bool joined) {
+    // Scintilla's UTF-16 line index loses count when a change puts a line feed right after a
+    // lone carriage return, joining the two into one line end, even for a moment: every later
+    // position would be off. Such joins are rare (only text with lone carriage returns allows
+    // them), so the index is simply rebuilt then.
+    if (!joined)
         return;
     send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
@@ -150,7 +155,7 @@ void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
     const long end = send(QsciScintillaBase::SCI_GETLENGTH);
     editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
                           bytes.constData());
-    repairIndexAfterJoin(end, end);
+    repairIndexAfterJoin(joinsAcross(end, end));
 }
 
 void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {

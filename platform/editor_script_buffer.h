@@ -35,7 +35,10 @@ private:
     void scrollToTop() override;
 
     void replaceBytes(long from, long to, std::u16string_view text);
-    void repairIndexAfterJoin(long from, long to);
+    // Whether the character before `before` is a carriage return and the one at `after` a line
+    // feed.
+    bool joinsAcross(long before, long after) const;
+    void repairIndexAfterJoin(bool joined);
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     QString textOfBytes(long from, long to) const;
 

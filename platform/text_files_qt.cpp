@@ -140,9 +140,9 @@ private:
 
 class FileOut final : public TextFileOut {
 public:
-    FileOut(const QString &path, const TextCodec &codec)
+    FileOut(const QString &path, TextCodec codec)
         : file_(path)
-        , codec_(codec) {}
+        , codec_(std::move(codec)) {}
     // Unbuffered, so that each write reaches the system and its failure is seen at once.
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     FileError reason() const { return reasonOf(file_); }
@@ -181,7 +181,7 @@ private:
     }
 
     QSaveFile file_; // discards what was written unless committed
-    const TextCodec &codec_;
+    const TextCodec codec_;
     std::optional<FileError> error_;
     bool lost_ = false;
 };

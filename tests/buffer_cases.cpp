@@ -74,6 +74,8 @@ void AddBufferCases() {
     row("selection over a line end", {"a\r\nb"}, SetSelLength, {}, 3, {"a\r\nb", 0, 3});
     row("line feed joins a lone carriage return", {"a\rb", 2}, SetSelText, "\n", 0,
         {"a\r\nb", 3, 0});
+    row("text between a carriage return and a line feed replaced", {"a\rxy\nb", 2, 2}, SetSelText,
+        "zz", 0, {"a\rzz\nb", 4, 0});
     row("line feed appended after a carriage return", {"a\r"}, Append, "\n", 0, {"a\r\n", 0, 0});
     row("lone line feed counts one", {"a\nb"}, SetSelStart, {}, 2, {"a\nb", 2, 0});
     row("lone carriage return counts one", {"a\rb"}, SetSelStart, {}, 2, {"a\rb", 2, 0});
