@@ -18,6 +18,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    // Tab and Shift+Tab move along the window's keyboard order instead of typing a tab, so that
+    // the keyboard can leave the editor; a tab already in the text stays as it is.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
     EditorScriptBuffer buffer_{*this};

@@ -1,7 +1,7 @@
-#include "colour_palette.h"
 #include "flash_script.h"
 #include "form1.h"
 #include "picture_box.h"
+#include "pixels.h"
 #include "script_editor.h"
 #include "script_options.h"
 
@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,8 +38,13 @@ private slots:
     void hasTheMenusAsLaidOut();
     void createsTheScriptFromTheFields_data();
     void createsTheScriptFromTheFields();
+    void tabAndShiftTabWalkTheKeyboardOrder();
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
+    void swatchClickLeavesTheFocus();
+    void fieldsKeepLongText();
+    void editorIsRedOnBlackAndWrapsLongLines();
+    void windowAndFramesHaveTheirColours();
     void swatchReplacesASelectAll();
     void clearsAndClearsTheSelection();
     void undoBringsBackAClearedScript();
@@ -80,14 +87,28 @@ void TestForm1::startsReadyToType() {
     QCOMPARE(field("Text3")->text(), "Quillo-");
     QCOMPARE(field("Text4")->text(), "10");
     QCOMPARE(field("Text5")->text(), "10");
+}
 
-    QWidget *expected = editor();
-    for (const char *next : {"Text2", "Text3", "Text4", "Text5", "Picture2"}) {
-        expected = expected->nextInFocusChain();
-        while (expected->focusPolicy() == Qt::NoFocus)
-            expected = expected->nextInFocusChain();
-        QCOMPARE(expected->objectName(), QString::fromLatin1(next));
-    }
+// The keyboard order from the start, with real key presses: the editor, the four fields with the
+// banner between Steps and Wait, the ten swatches, and round again; Shift+Tab walks it back.
+void TestForm1::tabAndShiftTabWalkTheKeyboardOrder() {
+    const QStringList order{"Text2",    "Text3",     "Text4",     "Picture1",
+                            "Text5",    "Picture2",  "Picture3",  "Picture4",
+                            "Picture5", "Picture6",  "Picture7",  "Picture8",
+                            "Picture9", "Picture10", "Picture11", "Text1"};
+    QTRY_COMPARE(QApplication::focusWidget(), editor());
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget()->objectName();
+    };
+    QStringList forward, backward;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        forward << press(Qt::NoModifier);
+    for (qsizetype i = 0; i < order.size(); ++i)
+        backward.prepend(press(Qt::ShiftModifier));
+    QCOMPARE(forward, order);
+    QCOMPARE(backward, QStringList{"Text1"} + order.mid(0, order.size() - 1));
+    QVERIFY(text().isEmpty()); // no tab was typed on the way
 }
 
 void TestForm1::placesEveryControl_data() {
@@ -220,24 +241,93 @@ void TestForm1::createsTheScriptFromTheFields() {
 void TestForm1::swatchPutsItsCodeAtTheCaret_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("code");
-    for (const ColourSwatch &swatch : kPalette) {
-        const QString code = QString::fromStdU16String(std::u16string(swatch.code));
-        QTest::newRow(swatch.control.data()) << QString::fromLatin1(swatch.control) << code;
-    }
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << u"Picture2"_s << u"^1"_s << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("green") << u"Picture3"_s << u"^2"_s << QColor(0x00, 0xFF, 0x00);
+    QTest::newRow("yellow") << u"Picture4"_s << u"^3"_s << QColor(0xFF, 0xFF, 0x00);
+    QTest::newRow("blue") << u"Picture5"_s << u"^4"_s << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("cyan") << u"Picture6"_s << u"^5"_s << QColor(0x00, 0xFF, 0xFF);
+    QTest::newRow("dark red") << u"Picture7"_s << u"^6"_s << QColor(0xC0, 0x00, 0x00);
+    QTest::newRow("white") << u"Picture8"_s << u"^7"_s << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("purple") << u"Picture9"_s << u"^8"_s << QColor(0x80, 0x00, 0x80);
+    QTest::newRow("grey") << u"Picture10"_s << u"^9"_s << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("black") << u"Picture11"_s << u"^0"_s << QColor(0x00, 0x00, 0x00);
 }
 
 void TestForm1::swatchPutsItsCodeAtTheCaret() {
     QFETCH(QString, control);
     QFETCH(QString, code);
+    QFETCH(QColor, colour);
+    auto *swatch = form->findChild<PictureBox *>(control);
+    QVERIFY(swatch);
+    const QImage shown = shot(swatch);
+    QCOMPARE(pixel(shown, 2, 2), colour);
+    QCOMPARE(pixel(shown, 22, 22), colour);
+
     trigger("create");
     editor()->buffer().SetSelStart(16); // between "-=ZOK=-" and "Quillo-"
-    auto *swatch = form->findChild<PictureBox *>(control);
     QTest::mouseClick(swatch, Qt::LeftButton);
     QVERIFY(text().startsWith("set name -=ZOK=-" + code + "Quillo-\r\n"));
     QCOMPARE(editor()->buffer().SelStart(), std::size_t{18});
     QCOMPARE(editor()->buffer().SelLength(), std::size_t{0});
     QTest::mouseClick(swatch, Qt::LeftButton);
     QVERIFY(text().startsWith("set name -=ZOK=-" + code + code + "Quillo-\r\n"));
+}
+
+// A click on a swatch puts its code into the editor and leaves the keyboard focus where it was.
+void TestForm1::swatchClickLeavesTheFocus() {
+    field("Text3")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field("Text3"));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture4"), Qt::LeftButton);
+    QCOMPARE(text(), "^3");
+    QCOMPARE(QApplication::focusWidget(), field("Text3"));
+}
+
+// The fields keep all that is pasted, however long: here a name of 40,000 characters.
+void TestForm1::fieldsKeepLongText() {
+    const QString name(40000, 'n');
+    field("Text3")->clear();
+    field("Text3")->insert(name); // what a paste does
+    QCOMPARE(field("Text3")->text().size(), 40000);
+    field("Text4")->setText("1");
+    trigger("create");
+    QCOMPARE(text(), "set name -=ZOK=-" + name + "\r\nwait 10\r\n");
+}
+
+// Red text on black paper, and a line too long for the box wraps instead of running off.
+void TestForm1::editorIsRedOnBlackAndWrapsLongLines() {
+    const QString line = QString("set name ") + QString("WWWW ").repeated(40);
+    editor()->buffer().SetText(line.toStdU16String());
+    editor()->clearFocus(); // no caret in the picture
+    const QImage shown = shot(editor()->viewport());
+    QCOMPARE(pixel(shown, shown.width() - 2, shown.height() - 2), QColor(Qt::black));
+    const QList<int> red = inkedRows(shown, shadeOf(Qt::red));
+    QVERIFY(!red.isEmpty());
+    QCOMPARE(inkedRows(shown, [](QColor c) { return c != Qt::black; }), red);
+    QVERIFY2(textLines(red) >= 2, "the long line does not wrap");
+}
+
+// The window and its frames are black behind everything, the frames' captions red; the fields
+// keep the toolkit's own colours.
+void TestForm1::windowAndFramesHaveTheirColours() {
+    const QImage window = shot(form->centralWidget());
+    QCOMPARE(pixel(window, 4, 200), QColor(Qt::black)); // between the swatches and the options
+    for (const char *name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"}) {
+        auto *frame = form->findChild<QGroupBox *>(name);
+        const QImage shown = shot(frame);
+        QCOMPARE(pixel(shown, shown.width() / 2, shown.height() - 3), QColor(Qt::black));
+        const QImage caption = shown.copy(0, 0, shown.width(), 14);
+        QVERIFY2(
+            !inkedRows(caption, [](QColor c) { return c.red() > 200 && c.green() < 60; }).isEmpty(),
+            name);
+    }
+    for (const char *name : {"Text2", "Text3", "Text4", "Text5"}) {
+        QLineEdit *edit = field(name);
+        edit->clear();
+        const QImage shown = shot(edit);
+        QCOMPARE(pixel(shown, shown.width() / 2, shown.height() / 2),
+                 QApplication::palette(edit).color(QPalette::Base));
+    }
 }
 
 void TestForm1::swatchReplacesASelectAll() {

@@ -15,9 +15,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+
+#include <limits>
 
 namespace {
 
@@ -113,11 +114,10 @@ void Form1::createMenus() {
 }
 
 void Form1::createBanner(QWidget *client) {
-    // A little wider than the window, so its right edge is cut off.
-    auto *banner = new QLabel(client);
+    // A little wider than the window, so its right edge is cut off. It takes the focus in its
+    // place in the keyboard order, like every picture box, and does nothing when clicked.
+    auto *banner = new PictureBox(QPixmap(QStringLiteral(":/assets/banner.png")), client);
     banner->setObjectName(QStringLiteral("Picture1"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
-    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
 }
 
@@ -155,6 +155,8 @@ void Form1::createOptions(QWidget *client) {
         QGroupBox *frame = addFrame(options, frameName, caption, frameGeometry);
         auto *field = new QLineEdit(text, frame);
         field->setObjectName(QString::fromLatin1(name));
+        // Keeps all that is typed or pasted; the toolkit would cut it at 32767 characters.
+        field->setMaxLength(std::numeric_limits<int>::max());
         // The fields keep the toolkit's own colours, not the frame's.
         field->setPalette(QApplication::palette(field));
         field->setGeometry(TwipsRect(120, 240, width, 285));
@@ -172,7 +174,8 @@ void Form1::createOptions(QWidget *client) {
 }
 
 void Form1::orderTabs() {
-    QList<QWidget *> order{Text1, Text2, Text3, Text4, Text5};
+    QList<QWidget *> order{
+        Text1, Text2, Text3, Text4, findChild<QWidget *>(QStringLiteral("Picture1")), Text5};
     for (const ColourSwatch &swatch : kPalette)
         order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));
     for (qsizetype i = 1; i < order.size(); ++i)

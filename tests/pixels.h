@@ -1,0 +1,45 @@
+#pragma once
+
+// What a widget shows, read from its pixels: the colours a rule fixes are checked on screen, not
+// in the properties the code set.
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+inline QImage shot(QWidget *widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QColor pixel(const QImage &image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+// Rows of the image, from the top, that hold at least one pixel for which `ink` holds.
+inline QList<int> inkedRows(const QImage &image, const std::function<bool(QColor)> &ink) {
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image.pixelColor(x, y))) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+// Runs of consecutive inked rows: one a line of text.
+inline int textLines(const QList<int> &rows) {
+    int lines = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            ++lines;
+    return lines;
+}
+
+// Text drawn in `colour` on black blends into shades of it: no part of the colour that it lacks.
+inline std::function<bool(QColor)> shadeOf(const QColor &colour) {
+    return [colour](QColor c) {
+        return c != Qt::black && (colour.red() || !c.red()) && (colour.green() || !c.green()) &&
+               (colour.blue() || !c.blue());
+    };
+}
