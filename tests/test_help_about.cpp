@@ -1,11 +1,14 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "pixels.h"
 #include "script_editor.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
@@ -17,8 +20,11 @@ private slots:
     void helpTwiceGivesOneWindow();
     void reopenedHelpDiscardsEdits();
     void helpTextHasItsThreeParagraphs();
+    void helpIsRedOnBlack();
     void aboutShowsTitleVersionAndCredits_data();
     void aboutShowsTitleVersionAndCredits();
+    void aboutCaptionsHaveTheirFontsAndColours_data();
+    void aboutCaptionsHaveTheirFontsAndColours();
     void programEndsWithItsLastWindow();
 
 private:
@@ -96,6 +102,20 @@ void TestHelpAbout::helpTextHasItsThreeParagraphs() {
     QCOMPARE(help->findChild<ScriptEditor *>("Text1")->buffer().SelStart(), std::size_t{0});
 }
 
+// The help text is red on black, and so is the window around it.
+void TestHelpAbout::helpIsRedOnBlack() {
+    Form3 *help = showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(pixel(shot(help), 3, 3), QColor(Qt::black));
+    auto *text = help->findChild<ScriptEditor *>("Text1");
+    text->clearFocus(); // no caret in the picture
+    const QImage shown = shot(text->viewport());
+    const QList<int> red = inkedRows(shown, shadeOf(Qt::red));
+    QVERIFY(textLines(red) > 3);
+    QCOMPARE(inkedRows(shown, [](QColor c) { return c != Qt::black; }), red);
+    QCOMPARE(pixel(shown, shown.width() - 2, red.first() - 1), QColor(Qt::black));
+}
+
 void TestHelpAbout::aboutShowsTitleVersionAndCredits_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("opening");
@@ -127,6 +147,45 @@ void TestHelpAbout::aboutShowsTitleVersionAndCredits() {
     if (caption->text().contains('@'))
         QVERIFY(caption->text().endsWith("@example.com") ||
                 caption->text().endsWith("@example.org"));
+}
+
+void TestHelpAbout::aboutCaptionsHaveTheirFontsAndColours_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("points"); // 0: the window's own font
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("title") << u"Label1"_s << 13.5 << QColor(0xFF, 0, 0) << 2;
+    QTest::newRow("version") << u"Label2"_s << 12.0 << QColor(0, 0, 0xFF) << 1;
+    QTest::newRow("credit") << u"Label3"_s << 0.0 << QColor(0xFF, 0, 0) << 1;
+    QTest::newRow("email") << u"Label4"_s << 0.0 << QColor(0xFF, 0, 0) << 1;
+    QTest::newRow("AIM") << u"Label5"_s << 0.0 << QColor(0xFF, 0, 0) << 1;
+    QTest::newRow("MSN") << u"Label6"_s << 0.0 << QColor(0xFF, 0, 0) << 1;
+}
+
+// Title and version in bold "MS Sans Serif" of their sizes, the rest in the window's font; every
+// caption in its colour on black; the title on two lines, "Script Maker" on the second.
+void TestHelpAbout::aboutCaptionsHaveTheirFontsAndColours() {
+    QFETCH(QString, label);
+    QFETCH(double, points);
+    QFETCH(QColor, colour);
+    QFETCH(int, lines);
+    form->findChild<QAction *>("about")->trigger();
+    Form2 *about = windows<Form2>().value(0);
+    QVERIFY(about);
+    auto *caption = about->findChild<QLabel *>(label);
+    QVERIFY(caption);
+    if (points == 0) {
+        QCOMPARE(caption->font(), about->font());
+    } else {
+        QCOMPARE(caption->font().family(), "MS Sans Serif");
+        QCOMPARE(caption->font().pointSizeF(), points);
+        QVERIFY(caption->font().bold());
+    }
+    const QImage shown = shot(caption);
+    QCOMPARE(pixel(shown, shown.width() - 1, shown.height() - 1), QColor(Qt::black));
+    const QList<int> inked = inkedRows(shown, shadeOf(colour));
+    QCOMPARE(inkedRows(shown, [](QColor c) { return c != Qt::black; }), inked);
+    QCOMPARE(textLines(inked), lines);
 }
 
 // Runs the real event loop, which ends only when the program would: keep this test last.
