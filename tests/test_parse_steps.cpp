@@ -1,8 +1,8 @@
 #include "parse_steps.h"
+#include "test_locale.h"
 
 #include <QtTest>
 
-#include <clocale>
 #include <random>
 
 class TestParseSteps : public QObject {
@@ -106,15 +106,11 @@ void TestParseSteps::rejectsValuesOutsideTheStepRange() {
 }
 
 void TestParseSteps::ignoresTheLocaleDecimalSeparator() {
-    // The build generates a German locale (decimal comma) into LOCPATH.
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        QSKIP("no locale with a decimal comma could be loaded");
-    const auto point = ParseSteps(u"2.6");
-    const auto comma = ParseSteps(u"2,6");
-    std::setlocale(LC_ALL, previous.c_str());
-    QCOMPARE(point, std::optional<std::int16_t>(3));
-    QCOMPARE(comma, std::optional<std::int16_t>(2));
+    const TestLocale german("de_DE.UTF-8"); // a decimal comma
+    if (!german.loaded())
+        return;
+    QCOMPARE(ParseSteps(u"2.6"), std::optional<std::int16_t>(3));
+    QCOMPARE(ParseSteps(u"2,6"), std::optional<std::int16_t>(2));
 }
 
 void TestParseSteps::spacingNeverChangesTheResult() {

@@ -1,5 +1,6 @@
 #include "file_fixture.h"
 #include "line_reader.h"
+#include "test_locale.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <clocale>
 #include <cstring>
 #include <thread>
 
@@ -107,29 +107,20 @@ private slots:
     void asksBeforeLosingCharactersOnSave();
 
 private:
-    std::optional<QtTextFiles> filesInLocale(const QString &locale);
+    std::optional<QtTextFiles> filesInLocale(const QString &name);
 };
 
 void TestScriptFiles::init() {
     reset();
 }
 
-// The file routines as they are made under the locale; the locale is restored at once, since the
-// encoding is taken when they are made. The build generates the locales the tests use into
-// LOCPATH; where one is missing the test is skipped, except in CI, where it fails.
-std::optional<QtTextFiles> TestScriptFiles::filesInLocale(const QString &locale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, locale.toUtf8().constData())) {
-        const QString why = "the locale " + locale + " is not installed";
-        if (qEnvironmentVariableIsSet("CI"))
-            QTest::qFail(qPrintable(why), __FILE__, __LINE__);
-        else
-            QTest::qSkip(qPrintable(why), __FILE__, __LINE__);
+// The file routines as they are made under the locale, which is restored at once: they take its
+// encoding when they are made.
+std::optional<QtTextFiles> TestScriptFiles::filesInLocale(const QString &name) {
+    const TestLocale locale(name.toUtf8().constData());
+    if (!locale.loaded())
         return std::nullopt;
-    }
-    std::optional<QtTextFiles> files(std::in_place);
-    std::setlocale(LC_ALL, previous.c_str());
-    return files;
+    return std::optional<QtTextFiles>(std::in_place);
 }
 
 void TestScriptFiles::readsLines_data() {
