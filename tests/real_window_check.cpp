@@ -2,7 +2,6 @@
 // person would see: the ten swatch colours in their places and the black editor below them.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png]
 
-#include "colour_palette.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -30,10 +29,22 @@ bool solid(const QImage &image, QRect area, QRgb colour) {
     return true;
 }
 
+// The swatches as they must show, from the left: 375 twips square, 480 apart, from 720, 2520.
+struct Swatch {
+    const char *control;
+    QRgb colour;
+};
+constexpr Swatch kSwatches[] = {{"Picture2", 0xFFFF0000},  {"Picture3", 0xFF00FF00},
+                                {"Picture4", 0xFFFFFF00},  {"Picture5", 0xFF0000FF},
+                                {"Picture6", 0xFF00FFFF},  {"Picture7", 0xFFC00000},
+                                {"Picture8", 0xFFFFFFFF},  {"Picture9", 0xFF800080},
+                                {"Picture10", 0xFF808080}, {"Picture11", 0xFF000000}};
+constexpr int kSwatchSize = 375, kFirstLeft = 720, kTop = 2520, kStep = 480;
+
 // The top-left corner of the first swatch: the only square of its size in pure red.
 std::optional<QPoint> findFirstSwatch(const QImage &image) {
-    const int size = TwipsToPixels(kSwatchSizeTwips);
-    const QRgb red = 0xFF000000 | kPalette[0].rgb;
+    const int size = TwipsToPixels(kSwatchSize);
+    const QRgb red = kSwatches[0].colour;
     for (int y = 0; y + size <= image.height(); ++y)
         for (int x = 0; x + size <= image.width(); ++x)
             if (image.pixel(x, y) == red && solid(image, {x, y, size, size}, red))
@@ -66,15 +77,13 @@ int main(int argc, char *argv[]) {
         return fail("no red swatch found on the screen");
 
     // Everything else is placed relative to the first swatch, as laid out in twips.
-    const QPoint origin =
-        *swatch - TwipsRect(kPalette[0].leftTwips, kSwatchTopTwips, 0, 0).topLeft();
-    const int size = TwipsToPixels(kSwatchSizeTwips);
-    for (const ColourSwatch &entry : kPalette) {
-        const QRect box =
-            TwipsRect(entry.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips);
-        if (!solid(screen, {origin + box.topLeft(), QSize(size, size)}, 0xFF000000 | entry.rgb)) {
+    const QPoint origin = *swatch - TwipsRect(kFirstLeft, kTop, 0, 0).topLeft();
+    const int size = TwipsToPixels(kSwatchSize);
+    for (int i = 0; i < int(std::size(kSwatches)); ++i) {
+        const QRect box = TwipsRect(kFirstLeft + kStep * i, kTop, kSwatchSize, kSwatchSize);
+        if (!solid(screen, {origin + box.topLeft(), QSize(size, size)}, kSwatches[i].colour)) {
             std::fprintf(stderr, "real window check: swatch %s is not its colour\n",
-                         entry.control.data());
+                         kSwatches[i].control);
             return 1;
         }
     }

@@ -4,20 +4,43 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestColourPalette : public QObject {
     Q_OBJECT
 
 private slots:
+    void rowReadsOneToNineThenZero_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<uint>("rgb");
+        QTest::addColumn<int>("left");
+        QTest::newRow("red") << 0 << u"Picture2"_s << u"^1"_s << 0xFF0000u << 720;
+        QTest::newRow("green") << 1 << u"Picture3"_s << u"^2"_s << 0x00FF00u << 1200;
+        QTest::newRow("yellow") << 2 << u"Picture4"_s << u"^3"_s << 0xFFFF00u << 1680;
+        QTest::newRow("blue") << 3 << u"Picture5"_s << u"^4"_s << 0x0000FFu << 2160;
+        QTest::newRow("cyan") << 4 << u"Picture6"_s << u"^5"_s << 0x00FFFFu << 2640;
+        QTest::newRow("dark red") << 5 << u"Picture7"_s << u"^6"_s << 0xC00000u << 3120;
+        QTest::newRow("white") << 6 << u"Picture8"_s << u"^7"_s << 0xFFFFFFu << 3600;
+        QTest::newRow("purple") << 7 << u"Picture9"_s << u"^8"_s << 0x800080u << 4080;
+        QTest::newRow("grey") << 8 << u"Picture10"_s << u"^9"_s << 0x808080u << 4560;
+        QTest::newRow("black") << 9 << u"Picture11"_s << u"^0"_s << 0x000000u << 5040;
+    }
     void rowReadsOneToNineThenZero() {
-        for (std::size_t i = 0; i < kPalette.size(); ++i) {
-            const ColourSwatch &swatch = kPalette[i];
-            const char16_t digit = i == 9 ? u'0' : char16_t(u'1' + i);
-            QCOMPARE(swatch.code, std::u16string_view(std::u16string{u'^', digit}));
-            QCOMPARE(swatch.control, "Picture" + std::to_string(i + 2));
-            QCOMPARE(swatch.leftTwips, 720 + 480 * int(i));
-        }
-        QCOMPARE(kPalette[5].rgb, 0xC00000u); // "^6" is a darker red than "^1"
-        QCOMPARE(kPalette[9].rgb, 0x000000u);
+        QFETCH(int, order);
+        QFETCH(QString, control);
+        QFETCH(QString, code);
+        QFETCH(uint, rgb);
+        QFETCH(int, left);
+        QCOMPARE(kPalette.size(), std::size_t{10});
+        const ColourSwatch &swatch = kPalette[std::size_t(order)];
+        QCOMPARE(QString::fromLatin1(swatch.control), control);
+        QCOMPARE(QString::fromStdU16String(std::u16string(swatch.code)), code);
+        QCOMPARE(swatch.rgb, rgb);
+        QCOMPARE(swatch.leftTwips, left);
+        QCOMPARE(kSwatchTopTwips, 2520);
+        QCOMPARE(kSwatchSizeTwips, 375);
     }
 
     void codeGoesInAtTheCaret() {

@@ -123,19 +123,17 @@ void TestFlashScript::twiceGivesTwoBlocks() {
     MemoryScriptBuffer buffer;
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"2")), CreateOutcome::Appended);
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"3")), CreateOutcome::Appended);
-    QCOMPARE(buffer.Text(), [] {
-        std::u16string text;
-        for (int i = 0; i < 5; ++i)
-            text += FlashStep(defaults);
-        return text;
-    }());
+    std::u16string expected;
+    for (int i = 0; i < 5; ++i)
+        expected += u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    QCOMPARE(buffer.Text(), expected);
 }
 
 void TestFlashScript::writesTheLargestScript() {
     MemoryScriptBuffer buffer;
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"32767")), CreateOutcome::Appended);
     const std::u16string text = buffer.Text();
-    const std::u16string step = FlashStep(defaults);
+    const std::u16string step = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
     QCOMPARE(text.size(), 32767 * step.size());
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = text.find(LINE_END, at)) != std::u16string::npos; at += 2)

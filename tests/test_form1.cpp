@@ -1,9 +1,7 @@
-#include "flash_script.h"
 #include "form1.h"
 #include "picture_box.h"
 #include "pixels.h"
 #include "script_editor.h"
-#include "script_options.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -14,15 +12,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString stepOf(const QString &clanTag, const QString &name, const QString &wait) {
-    return QString::fromStdU16String(
-        FlashStep({clanTag.toStdU16String(), name.toStdU16String(), {}, wait.toStdU16String()}));
-}
-
-} // namespace
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -197,24 +186,18 @@ void TestForm1::createsTheScriptFromTheFields_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("wait");
+    QTest::addColumn<QString>("step"); // the two lines each step writes
     QTest::addColumn<int>("count");
-
-    QTest::newRow("defaults") << "-=ZOK=-"
-                              << "Quillo-"
-                              << "10"
-                              << "10" << 10;
-    QTest::newRow("edited") << ""
-                            << "Ace"
-                            << "3"
-                            << "25" << 3;
-    QTest::newRow("typed with spaces") << "[X] "
-                                       << "b c"
-                                       << " 2 "
-                                       << "" << 2;
-    QTest::newRow("no steps") << "a"
-                              << "b"
-                              << "0"
-                              << "1" << 0;
+    const auto row = [](const char *name, const char *clanTag, const char *player,
+                        const char *steps, const char *wait, const char *step, int count) {
+        QTest::newRow(name) << QString::fromUtf8(clanTag) << QString::fromUtf8(player)
+                            << QString::fromUtf8(steps) << QString::fromUtf8(wait)
+                            << QString::fromUtf8(step) << count;
+    };
+    row("defaults", "-=ZOK=-", "Quillo-", "10", "10", "set name -=ZOK=-Quillo-\r\nwait 10\r\n", 10);
+    row("edited", "", "Ace", "3", "25", "set name Ace\r\nwait 25\r\n", 3);
+    row("typed with spaces", "[X] ", "b c", " 2 ", "", "set name [X] b c\r\nwait \r\n", 2);
+    row("no steps", "a", "b", "0", "1", "", 0);
 }
 
 void TestForm1::createsTheScriptFromTheFields() {
@@ -222,6 +205,7 @@ void TestForm1::createsTheScriptFromTheFields() {
     QFETCH(QString, name);
     QFETCH(QString, steps);
     QFETCH(QString, wait);
+    QFETCH(QString, step);
     QFETCH(int, count);
 
     const QList<QPair<const char *, QString>> typed{
@@ -234,7 +218,7 @@ void TestForm1::createsTheScriptFromTheFields() {
         QCOMPARE(edit->text(), value);
     }
     trigger("create");
-    QCOMPARE(text(), stepOf(clanTag, name, wait).repeated(count));
+    QCOMPARE(text(), step.repeated(count));
     QCOMPARE(editor()->buffer().SelStart(), std::size_t{0});
 }
 
