@@ -30,6 +30,7 @@ private slots:
     void tabAndShiftTabWalkTheKeyboardOrder();
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
+    void bannerDoesNothing();
     void swatchClickLeavesTheFocus();
     void fieldsKeepLongText();
     void editorIsRedOnBlackAndWrapsLongLines();
@@ -256,6 +257,20 @@ void TestForm1::swatchPutsItsCodeAtTheCaret() {
     QCOMPARE(editor()->buffer().SelLength(), std::size_t{0});
     QTest::mouseClick(swatch, Qt::LeftButton);
     QVERIFY(text().startsWith("set name -=ZOK=-" + code + code + "Quillo-\r\n"));
+}
+
+// The banner takes the focus in its turn and does nothing, clicked or pressed.
+void TestForm1::bannerDoesNothing() {
+    trigger("create");
+    editor()->buffer().SetSelStart(5);
+    const QString before = text();
+    auto *banner = form->findChild<QWidget *>("Picture1");
+    QTest::mouseClick(banner, Qt::LeftButton);
+    banner->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(banner, Qt::Key_Space);
+    QCOMPARE(text(), before);
+    QCOMPARE(editor()->buffer().SelStart(), std::size_t{5});
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 // A click on a swatch puts its code into the editor and leaves the keyboard focus where it was.
