@@ -1,10 +1,13 @@
 #pragma once
 
+#include "version.h"
+
 #include <QIcon>
 
-// The star-in-a-ring icon every window of the program carries.
+// The star-in-a-ring icon every window of the program carries: the installed theme's, or the one
+// built into the program where the theme has none.
 inline QIcon AppIcon() {
-    QIcon icon(QStringLiteral(":/assets/icon.png"));
-    icon.addFile(QStringLiteral(":/assets/icon@2x.png"));
-    return icon;
+    QIcon builtIn(QStringLiteral(":/assets/icon.png"));
+    builtIn.addFile(QStringLiteral(":/assets/icon@2x.png"));
+    return QIcon::fromTheme(QString::fromLatin1(kApplicationId), builtIn);
 }

@@ -3,6 +3,7 @@
 #include "secondary_window.h"
 #include "system_colours.h"
 #include "twips.h"
+#include "version.h"
 
 #include <QLabel>
 
@@ -43,7 +44,7 @@ Form2::Form2(QWidget *parent)
         {"Label1", TwipsRect(120, 240, 4335, 855),
          QStringLiteral("Vexlume Flashing Name                    Script Maker"),
          sansSerif(13.5, true), kRed, buttonText},
-        {"Label2", TwipsRect(1440, 1080, 1455, 375), QStringLiteral("Version 1.0"),
+        {"Label2", TwipsRect(1440, 1080, 1455, 375), QString::fromUtf16(kVersionText),
          sansSerif(12, true), kBlue, buttonText},
         {"Label3",
          TwipsRect(1200, 1560, 2055, 255),

@@ -5,6 +5,7 @@
 #include "secondary_window.h"
 #include "system_colours.h"
 #include "twips.h"
+#include "version.h"
 
 #include <string>
 
@@ -25,8 +26,9 @@ std::u16string helpText() {
         u"stays up for a limited time. The wait is how long each name stays while it is "
         u"switching. Then choose Edit->Create Script and the script is written into the text box. "
         u"Now click anywhere in a name and click one of the colours: the colour symbol goes where "
-        u"the blinking cursor is. If you have any problems, write to me at vx@example.com. This is "
-        u"Version 1.0, and new features may come later.",
+        u"the blinking cursor is. If you have any problems, write to me at vx@example.com. This "
+        u"is " +
+            std::u16string(kVersionText) + u", and new features may come later.",
     };
     std::u16string text;
     for (const std::u16string &paragraph : paragraphs) {
