@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vexlume Team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever is missing, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")"

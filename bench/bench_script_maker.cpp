@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures each command on the real editor and files beside a baseline taken in the same run
 // (the widget's own way, or a plain read or write of the same bytes), then prints the ratios
 // with their goals. "--smoke" runs everything small and once, for the test suite.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows a window, then prints when it was shown (steady clock, nanoseconds) and the process's
 // peak memory (kB), and quits. "form1" shows the program's main window; "bare" a plain main
 // window holding a QsciScintilla, the least such a program can be.

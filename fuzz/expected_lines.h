@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What reading a text line by line and ending every line with a line end must give: the text with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of buffer operations on the in-memory model and on the real editor (offscreen):
 // after every operation both hold the same text and selection, or the run stops and prints the
 // sequence.

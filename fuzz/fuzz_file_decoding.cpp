@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in a file open as File > Open reads them: in UTF-8, bytes are reported as lost exactly
 // when they are not valid UTF-8, and valid ones read as the characters they encode; in Latin-1
 // every byte is a character. The lines read are what expected_lines.h says. The first byte picks

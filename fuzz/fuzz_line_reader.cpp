@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines read from a text, each followed by a line end, are the text with its line ends made
 // whole (expected_lines.h).
 #include "expected_lines.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the built program in a real window (under Xvfb), grabs the screen and checks what a
 // person would see: the ten swatch colours in their places and the black editor below them.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png]

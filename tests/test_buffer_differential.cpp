@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of buffer operations applied to the in-memory model and to the real editor:
 // after every step both must hold the same text and selection.
 #include "buffer_operations.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save As when the disk fails under it: whatever fails, and wherever, the old file stays byte for
 // byte as it was, no temporary file is left, and the message names the file and the system's
 // reason.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Switches the program to one of the locales the build generates into LOCPATH, and back when it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vexlume Team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each of them.
 #   tools/fuzz.sh --smoke        a short bounded run of each (the test suite's)
 #   tools/fuzz.sh [SECONDS]      a long run of each, 600 seconds by default

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vexlume Team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders ui/assets/*.svg into the PNG files built into the program (run after editing an SVG).
 set -euo pipefail
 cd "$(dirname "$0")/.."

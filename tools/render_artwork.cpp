@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders one SVG of the artwork under ui/assets into a PNG of the given size, so that start-up
 // needs no SVG renderer. tools/render-artwork.sh runs it for every picture.
 #include <QGuiApplication>
