@@ -118,7 +118,12 @@ void Form1::createMenus() {
 void Form1::createBanner(QWidget *client) {
     // A little wider than the window, so its right edge is cut off. It takes the focus in its
     // place in the keyboard order, like every picture box, and does nothing when clicked.
-    auto *banner = new PictureBox(QPixmap(QStringLiteral(":/assets/banner.png")), client);
+    // A high-density screen gets the double-resolution picture, which stays sharp there.
+    const bool dense = client->devicePixelRatioF() > 1;
+    QPixmap picture(dense ? QStringLiteral(":/assets/banner@2x.png")
+                          : QStringLiteral(":/assets/banner.png"));
+    picture.setDevicePixelRatio(dense ? 2 : 1);
+    auto *banner = new PictureBox(picture, client);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
 }
