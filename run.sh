@@ -4,7 +4,7 @@
 # Installs whatever is missing, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh build
 cmake --preset default >/dev/null
 cmake --build --preset default
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 preset=default
 [[ "${1:-}" == "--sanitize" ]] && preset=sanitize
-tools/setup.sh
+tools/setup.sh build test
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"

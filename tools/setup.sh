@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages of tools/packages.txt that are not installed yet.
+# Installs the Debian packages of the named lists that are not installed yet:
+#   tools/setup.sh build         what building and running the program need
+#   tools/setup.sh build test    that and what the test suite needs
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+wanted=()
+for list in "$@"; do
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages-$list.txt")
+done
 
 missing=()
 for pkg in "${wanted[@]}"; do
