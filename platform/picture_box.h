@@ -14,6 +14,7 @@ public:
     explicit PictureBox(const QPixmap &picture, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return picture_.deviceIndependentSize().toSize(); }
+    const QPixmap &picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

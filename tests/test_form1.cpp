@@ -33,6 +33,7 @@ private slots:
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
     void bannerDoesNothing();
+    void bannerMatchesTheScreen();
     void swatchClickLeavesTheFocus();
     void fieldsKeepLongText();
     void editorIsRedOnBlackAndWrapsLongLines();
@@ -273,6 +274,16 @@ void TestForm1::bannerDoesNothing() {
     QCOMPARE(text(), before);
     QCOMPARE(editor()->buffer().SelStart(), std::size_t{5});
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The banner is drawn from a picture of the screen's own density, so it stays sharp when the
+// desktop is scaled (the suite runs this again with QT_SCALE_FACTOR=2).
+void TestForm1::bannerMatchesTheScreen() {
+    const auto *banner = form->findChild<PictureBox *>("Picture1");
+    QVERIFY(banner);
+    const qreal density = banner->devicePixelRatioF();
+    QCOMPARE(banner->picture().devicePixelRatio(), density);
+    QCOMPARE(banner->picture().size(), QSize(399, 142) * density);
 }
 
 // A click on a swatch puts its code into the editor and leaves the keyboard focus where it was.
