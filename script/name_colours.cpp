@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "name_colours.h"
+
+#include "colour_palette.h"
+
+namespace {
+
+std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
+    for (const ColourSwatch &swatch : kPalette)
+        if (swatch.code[1] == digit)
+            return swatch.rgb;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<ColouredSpan>> ColourName(std::u16string_view line) {
+    constexpr std::u16string_view kCommand = u"set name ";
+    const std::size_t start = line.find_first_not_of(u" \t");
+    if (start == std::u16string_view::npos || line.substr(start, kCommand.size()) != kCommand)
+        return std::nullopt;
+    const std::u16string_view name = line.substr(start + kCommand.size());
+
+    std::vector<ColouredSpan> spans;
+    std::uint32_t colour = kNameWhite;
+    std::size_t pieceStart = 0;
+    // Codes in a row, or one that repeats the colour, make no span of their own.
+    const auto endPiece = [&](std::size_t end) {
+        if (end == pieceStart)
+            return;
+        const std::u16string_view piece = name.substr(pieceStart, end - pieceStart);
+        if (!spans.empty() && spans.back().rgb == colour)
+            spans.back().text += piece;
+        else
+            spans.push_back({std::u16string(piece), colour});
+    };
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] != u'^')
+            continue;
+        if (const std::optional<std::uint32_t> next = colourOfDigit(name[i + 1])) {
+            endPiece(i);
+            colour = *next;
+            pieceStart = i + 2;
+            ++i;
+        }
+    }
+    endPiece(name.size());
+    return spans;
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A piece of a name in one colour, as the game shows it.
+struct ColouredSpan {
+    std::u16string text;
+    std::uint32_t rgb; // 0xRRGGBB
+    friend bool operator==(const ColouredSpan &, const ColouredSpan &) = default;
+};
+
+// The game shows a name white until its first colour code.
+inline constexpr std::uint32_t kNameWhite = 0xFFFFFF;
+
+// The name of a "set name" line as the game shows it: what follows "set name " at the start of
+// the line (after any spaces or tabs), in colours. A caret and a digit switch to that digit's
+// swatch colour and are not shown; any other caret is shown as it is. Nothing for a line that is
+// not a "set name" line; no spans for an empty name.
+std::optional<std::vector<ColouredSpan>> ColourName(std::u16string_view line);
