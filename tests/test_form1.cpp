@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,8 @@ private slots:
     void bannerDoesNothing();
     void bannerMatchesTheScreen();
     void swatchClickLeavesTheFocus();
+    void restingOnANameShowsItsColours();
+    void swatchClickShowsTheCaretLine();
     void fieldsKeepLongText();
     void editorIsRedOnBlackAndWrapsLongLines();
     void windowAndFramesHaveTheirColours();
@@ -284,6 +287,47 @@ void TestForm1::bannerMatchesTheScreen() {
     const qreal density = banner->devicePixelRatioF();
     QCOMPARE(banner->picture().devicePixelRatio(), density);
     QCOMPARE(banner->picture().size(), QSize(399, 142) * density);
+}
+
+// Resting the mouse on a set name line shows its name as the game colours it; on another line,
+// nothing.
+void TestForm1::restingOnANameShowsItsColours() {
+    editor()->buffer().SetText(u"set name ^1ab^4cd\r\nwait 10\r\n");
+    const auto pointAt = [this](long position) {
+        return QPoint(
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position)),
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position)) +
+                4);
+    };
+    QTest::mouseMove(editor()->viewport(), pointAt(12));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString shown = QToolTip::text();
+    const qsizetype red = shown.indexOf(u"color:#ff0000\">ab<"_s);
+    const qsizetype blue = shown.indexOf(u"color:#0000ff\">cd<"_s);
+    QVERIFY2(red >= 0 && blue > red, qPrintable(shown));
+    QVERIFY2(shown.contains(u"background-color:#303030"_s), qPrintable(shown));
+
+    QTest::mouseMove(editor()->viewport(), pointAt(22)); // the wait line
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::qWait(600); // longer than the mouse must rest
+    QVERIFY(!QToolTip::isVisible());
+}
+
+// After a swatch click the caret's set name line is shown at the caret until the next key.
+void TestForm1::swatchClickShowsTheCaretLine() {
+    editor()->buffer().SetText(u"set name a<b\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(10); // after "a"
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString shown = QToolTip::text();
+    QVERIFY2(shown.contains(u"color:#ffffff\">a<"_s) && shown.contains(u"color:#00ff00\">&lt;b<"_s),
+             qPrintable(shown));
+    QTest::keyClick(editor(), Qt::Key_Right);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    editor()->buffer().SetSelStart(18); // in the wait line
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 // A click on a swatch puts its code into the editor and leaves the keyboard focus where it was.

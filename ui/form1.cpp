@@ -9,6 +9,7 @@
 #include "colour_palette.h"
 #include "edit_commands.h"
 #include "flash_script.h"
+#include "name_preview.h"
 #include "picture_box.h"
 #include "script_editor.h"
 #include "script_options.h"
@@ -80,6 +81,7 @@ Form1::Form1(QWidget *parent)
     Text1 = new ScriptEditor(client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwipsRect(120, 4320, 5775, 4575));
+    preview_ = new NamePreview(Text1);
 
     orderTabs();
     Text1->setFocus();
@@ -242,4 +244,5 @@ void Form1::aboutClick() {
 
 void Form1::swatchClick(std::u16string_view code) {
     InsertCode(Text1->buffer(), code);
+    preview_->showAtCaret();
 }

@@ -14,6 +14,7 @@
 
 class Form2;
 class Form3;
+class NamePreview;
 class QLineEdit;
 class ScriptEditor;
 struct ScriptOptions;
@@ -47,6 +48,7 @@ private:
     void swatchClick(std::u16string_view code);
 
     ScriptEditor *Text1 = nullptr;
+    NamePreview *preview_ = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text4 = nullptr;
