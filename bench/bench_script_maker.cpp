@@ -7,6 +7,7 @@
 #include "edit_commands.h"
 #include "file_dialog.h"
 #include "flash_script.h"
+#include "name_preview.h"
 #include "parse_steps.h"
 #include "prompts.h"
 #include "script_editor.h"
@@ -181,6 +182,28 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                     QCoreApplication::processEvents();
                     state.ResumeTiming();
                     InsertCode(editor.buffer(), kPalette[0].code);
+                }
+            });
+    }
+    // The same click into the last name of the long script, once as the window does it, with
+    // the preview of the name at the caret, and once without.
+    for (const bool preview : {false, true}) {
+        add(preview ? "swatch click into a name/with preview" : "swatch click into a name/without",
+            [preview, longScript](benchmark::State &state) {
+                Editor editor;
+                editor.reset(longScript);
+                NamePreview names(&editor.widget());
+                // Between "-=ZOK=-" and "Quillo-" of the last set name line.
+                const std::size_t caret = longScript.size() - 34 + 16;
+                for (auto _ : state) {
+                    state.PauseTiming();
+                    editor.widget().undo();
+                    editor.buffer().SetSelStart(caret);
+                    QCoreApplication::processEvents();
+                    state.ResumeTiming();
+                    InsertCode(editor.buffer(), kPalette[0].code);
+                    if (preview)
+                        names.showAtCaret();
                 }
             });
     }
@@ -388,6 +411,9 @@ void printRatios(const Recorder &recorder, const Sizes &sizes) {
     line("swatch click, end of long script / empty editor",
          seconds("swatch click/end of long script"), seconds("swatch click/empty editor"), 2, "us",
          1e6);
+    line("swatch click into a name, with preview / without",
+         seconds("swatch click into a name/with preview"),
+         seconds("swatch click into a name/without"), 0, "us", 1e6);
     line("Select all / widget selectAll", seconds("select all/ours"), seconds("select all/widget"),
          1.25, "us", 1e6);
     line("Clear selected / widget removeSelectedText", seconds("clear selected/ours"),
