@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the built program in a real window (under Xvfb), grabs the screen and checks what a
-// person would see: the ten swatch colours in their places and the black editor below them.
-// Usage: real_window_check PROGRAM [SCREENSHOT.png]
+// person would see: the ten swatch colours in their places and the black editor below them; then
+// types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours.
+// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png]]
 
 #include "twips.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -54,6 +56,71 @@ std::optional<QPoint> findFirstSwatch(const QImage &image) {
     return std::nullopt;
 }
 
+QRect windowAt(QPoint origin) {
+    return {origin, QSize(TwipsToPixels(5985), TwipsToPixels(9045))};
+}
+
+bool xdotool(const QStringList &arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool moveTo(QPoint point, bool click = false) {
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(point.x()),
+                          QString::number(point.y())};
+    if (click)
+        arguments << QStringLiteral("click") << QStringLiteral("1");
+    return xdotool(arguments);
+}
+
+// The preview's dark grey box near a point, with the extent of the red and of the blue pixels in
+// it: "ab" in red must stand left of "cd" in blue.
+bool previewShown(const QImage &screen, QPoint near) {
+    constexpr QRgb kGrey = 0xFF303030, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+    const QRect area = QRect(near - QPoint(40, 0), QSize(300, 120)).intersected(screen.rect());
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (screen.pixel(x, y) == kGrey)
+                box |= QRect(x, y, 1, 1);
+    if (box.width() < 40 || box.height() < 20)
+        return false;
+    int firstRed = INT_MAX, lastRed = -1, firstBlue = INT_MAX;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb colour = screen.pixel(x, y);
+            if (colour == kRed) {
+                firstRed = std::min(firstRed, x);
+                lastRed = std::max(lastRed, x);
+            } else if (colour == kBlue) {
+                firstBlue = std::min(firstBlue, x);
+            }
+        }
+    return lastRed >= 0 && firstBlue != INT_MAX && firstRed < firstBlue && lastRed < firstBlue;
+}
+
+// Types a name with two colours into the editor and rests the mouse on it.
+int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
+    const QRect editor = TwipsRect(120, 4320, 5775, 4575).translated(origin);
+    if (!moveTo(editor.topLeft() + QPoint(60, 60), true) ||
+        !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                  QStringLiteral("set name ^1ab^4cd")}))
+        return fail("xdotool could not type into the editor");
+    const QPoint rest = editor.topLeft() + QPoint(30, 8);
+    if (!moveTo(rest))
+        return fail("xdotool could not move the mouse");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(100);
+        const QImage screen =
+            app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (!previewShown(screen, rest))
+            continue;
+        if (path && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(path)))
+            return fail("could not write the preview screenshot");
+        return 0;
+    }
+    return fail("no preview of the name's colours appeared");
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -61,7 +128,7 @@ int main(int argc, char *argv[]) {
     if (argc < 2)
         return fail("usage: real_window_check PROGRAM [SCREENSHOT.png]");
 
-    QProcess program;
+    QProcess program; // ends the program when it goes
     program.start(QString::fromLocal8Bit(argv[1]), {});
     if (!program.waitForStarted())
         return fail("the program did not start");
@@ -73,8 +140,6 @@ int main(int argc, char *argv[]) {
         screen = app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         swatch = findFirstSwatch(screen);
     }
-    program.kill();
-    program.waitForFinished();
     if (!swatch)
         return fail("no red swatch found on the screen");
 
@@ -94,11 +159,10 @@ int main(int argc, char *argv[]) {
     if (!solid(screen, editor.adjusted(4, 4, -40, -4), 0xFF000000))
         return fail("the editor is not black");
 
-    if (argc > 2) {
-        const QRect window = QRect(origin, QSize(TwipsToPixels(5985), TwipsToPixels(9045)));
-        if (!screen.copy(window).save(QString::fromLocal8Bit(argv[2])))
-            return fail("could not write the screenshot");
-    }
-    std::puts("real window check: swatches and editor as laid out");
+    if (argc > 2 && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(argv[2])))
+        return fail("could not write the screenshot");
+    if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
+        return failed;
+    std::puts("real window check: swatches, editor and name preview as laid out");
     return 0;
 }
