@@ -36,7 +36,7 @@ NamePreview::NamePreview(ScriptEditor *editor)
 void NamePreview::dwellStarted(int position, int x, int y) {
     if (position < 0) // the mouse rests away from any text
         return;
-    show(position, QPoint(x, y + 16), -1);
+    show(position, QPoint(x, y), -1); // the toolkit puts the tip below the mouse
 }
 
 void NamePreview::showAtCaret() {
@@ -47,7 +47,7 @@ void NamePreview::showAtCaret() {
     show(caret, QPoint(int(x), int(y + height)), kAfterClickMilliseconds);
 }
 
-bool NamePreview::show(long position, QPoint where, int milliseconds) {
+void NamePreview::show(long position, QPoint where, int milliseconds) {
     const long line = editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
     QString text = editor_->text(int(line));
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
@@ -55,9 +55,8 @@ bool NamePreview::show(long position, QPoint where, int milliseconds) {
     const std::optional<std::vector<ColouredSpan>> spans = ColourName(text.toStdU16String());
     if (!spans || spans->empty()) {
         QToolTip::hideText();
-        return false;
+        return;
     }
     QToolTip::showText(editor_->viewport()->mapToGlobal(where), html(*spans), editor_->viewport(),
                        {}, milliseconds);
-    return true;
 }

@@ -21,9 +21,9 @@ public:
 
 private:
     void dwellStarted(int position, int x, int y);
-    // Shows the name of the editor line holding position at a point of the editor's viewport;
-    // returns false, hiding any preview, when the line is not a set name line.
-    bool show(long position, QPoint where, int milliseconds);
+    // Shows the name of the editor line holding position at a point of the editor's viewport, for
+    // the given time (-1: until the mouse moves); hides any preview when the line has no name.
+    void show(long position, QPoint where, int milliseconds);
 
     ScriptEditor *editor_;
 };
