@@ -84,6 +84,13 @@ inline void writeBytes(const QString &path, const QByteArray &bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// A file of size NUL bytes that takes no room on disk.
+inline void writeSparse(const QString &path, qint64 size) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size));
+}
+
 // The file commands with a scripted user, the real file routines and an editor in memory.
 struct FileFixture {
     // A fresh folder, a user who has not been asked anything yet and an empty editor.

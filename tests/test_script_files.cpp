@@ -270,18 +270,13 @@ void TestScriptFiles::reportsAFileThatCannotBeOpened() {
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QVERIFY(QDir(folder->path()).mkdir("folder"));
-    const auto sparse = [&](const char *file, qint64 size) { // takes no room on disk
-        QFile huge(path(file));
-        QVERIFY(huge.open(QIODevice::WriteOnly));
-        QVERIFY(huge.resize(size));
-    };
-    sparse("over.cfg", 33554433);
-    sparse("huge.cfg", qint64(300) << 20);
+    writeSparse(path("over.cfg"), 33554433);
+    writeSparse(path("huge.cfg"), qint64(300) << 20);
     QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
     const Socket socket(path("socket"));
     QVERIFY(socket.bound());
-    const PipeUnblocker unblocker(
-        path("pipe")); // so that a reader stuck on the pipe fails, not hangs
+    // So that a reader stuck on the pipe fails the test instead of hanging it.
+    const PipeUnblocker unblocker(path("pipe"));
 
     const QString chosen = name.startsWith('/') ? name : path(name);
     editor.SetText(u"mine");
@@ -295,10 +290,7 @@ void TestScriptFiles::reportsAFileThatCannotBeOpened() {
 }
 
 void TestScriptFiles::opensAFileAtTheLimit() {
-    QFile file(path("limit.cfg"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(33554432)); // 32 MB of NUL characters, which are text too
-    file.close();
+    writeSparse(path("limit.cfg"), 33554432); // 32 MB of NUL characters, which are text too
     dialog.choose(path("limit.cfg"));
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
     QCOMPARE(editor.Length(), std::size_t{33554434});
