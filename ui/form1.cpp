@@ -125,9 +125,9 @@ void Form1::createBanner(QWidget *client) {
     QPixmap picture(dense ? QStringLiteral(":/assets/banner@2x.png")
                           : QStringLiteral(":/assets/banner.png"));
     picture.setDevicePixelRatio(dense ? 2 : 1);
-    auto *banner = new PictureBox(picture, client);
-    banner->setObjectName(QStringLiteral("Picture1"));
-    banner->setGeometry(TwipsRect(0, 0, 6015, 2175));
+    Picture1 = new PictureBox(picture, client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(TwipsRect(0, 0, 6015, 2175));
 }
 
 void Form1::createSwatches(QWidget *client) {
@@ -183,8 +183,7 @@ void Form1::createOptions(QWidget *client) {
 }
 
 void Form1::orderTabs() {
-    QList<QWidget *> order{
-        Text1, Text2, Text3, Text4, findChild<QWidget *>(QStringLiteral("Picture1")), Text5};
+    QList<QWidget *> order{Text1, Text2, Text3, Text4, Picture1, Text5};
     for (const ColourSwatch &swatch : kPalette)
         order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));
     for (qsizetype i = 1; i < order.size(); ++i)

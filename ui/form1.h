@@ -15,6 +15,7 @@
 class Form2;
 class Form3;
 class NamePreview;
+class PictureBox;
 class QLineEdit;
 class ScriptEditor;
 struct ScriptOptions;
@@ -47,6 +48,7 @@ private:
     void aboutClick();
     void swatchClick(std::u16string_view code);
 
+    PictureBox *Picture1 = nullptr;
     ScriptEditor *Text1 = nullptr;
     NamePreview *preview_ = nullptr;
     QLineEdit *Text2 = nullptr;
