@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
-#include "version.h"
+#include "generated/version.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,17 +3,17 @@
 // Measures each command on the real editor and files beside a baseline taken in the same run
 // (the widget's own way, or a plain read or write of the same bytes), then prints the ratios
 // with their goals. "--smoke" runs everything small and once, for the test suite.
-#include "colour_palette.h"
-#include "edit_commands.h"
-#include "file_dialog.h"
-#include "flash_script.h"
-#include "name_preview.h"
-#include "parse_steps.h"
-#include "prompts.h"
-#include "script_editor.h"
-#include "script_files.h"
-#include "script_options.h"
-#include "text_files_qt.h"
+#include "files/file_dialog.h"
+#include "files/prompts.h"
+#include "files/script_files.h"
+#include "platform/script_editor.h"
+#include "platform/text_files_qt.h"
+#include "script/colour_palette.h"
+#include "script/edit_commands.h"
+#include "script/flash_script.h"
+#include "script/parse_steps.h"
+#include "script/script_options.h"
+#include "ui/name_preview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // Shows a window, then prints when it was shown (steady clock, nanoseconds) and the process's
 // peak memory (kB), and quits. "form1" shows the program's main window; "bare" a plain main
 // window holding a QsciScintilla, the least such a program can be.
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "line_reader.h"
+#include "files/line_reader.h"
 
 std::u16string_view LineReader::ReadLine() {
     const std::size_t end = rest_.find(u'\r');

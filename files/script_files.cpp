@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "script_files.h"
+#include "files/script_files.h"
 
-#include "file_dialog.h"
-#include "line_end.h"
-#include "prompts.h"
-#include "script_buffer.h"
-#include "text_files.h"
+#include "files/file_dialog.h"
+#include "files/prompts.h"
+#include "files/text_files.h"
+#include "script/line_end.h"
+#include "script/script_buffer.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // What reading a text line by line and ending every line with a line end must give: the text with
 // every CR LF and every lone CR made a CR LF, plus one line end where a non-empty text did not end
 // with one.
-#include "line_end.h"
+#include "script/line_end.h"
 
 #include <string>
 #include <string_view>

@@ -3,9 +3,9 @@
 // Random sequences of buffer operations on the in-memory model and on the real editor (offscreen):
 // after every operation both hold the same text and selection, or the run stops and prints the
 // sequence.
-#include "buffer_operations.h"
-#include "memory_script_buffer.h"
-#include "script_editor.h"
+#include "platform/script_editor.h"
+#include "script/memory_script_buffer.h"
+#include "tests/buffer_operations.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // when they are not valid UTF-8, and valid ones read as the characters they encode; in Latin-1
 // every byte is a character. The lines read are what expected_lines.h says. The first byte picks
 // the encoding.
-#include "expected_lines.h"
-#include "text_files_qt.h"
+#include "fuzz/expected_lines.h"
+#include "platform/text_files_qt.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines read from a text, each followed by a line end, are the text with its line ends made
 // whole (expected_lines.h).
-#include "expected_lines.h"
-#include "line_reader.h"
+#include "files/line_reader.h"
+#include "fuzz/expected_lines.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into the Steps field reads as a step count or as out of range, never a crash;
 // spaces, tabs and line feeds put anywhere never change what it reads as.
-#include "parse_steps.h"
+#include "script/parse_steps.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "file_dialog.h"
+#include "files/file_dialog.h"
 
 #include <QFileDialog>
 

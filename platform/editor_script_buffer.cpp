@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor_script_buffer.h"
+#include "platform/editor_script_buffer.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "script_buffer.h"
+#include "script/script_buffer.h"
 
 class QsciScintilla;
 class QString;

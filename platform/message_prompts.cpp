@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_prompts.h"
+#include "platform/message_prompts.h"
 
 #include <QMessageBox>
 

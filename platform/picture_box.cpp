@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture_box.h"
+#include "platform/picture_box.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor_script_buffer.h"
+#include "platform/editor_script_buffer.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "script_editor_accessible.h"
+#include "platform/script_editor_accessible.h"
 
-#include "script_editor.h"
+#include "platform/script_editor.h"
 
 ScriptEditorAccessible::ScriptEditorAccessible(ScriptEditor *editor)
     : QAccessibleWidget(editor, QAccessible::EditableText) {}

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

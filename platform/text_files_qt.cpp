@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_files_qt.h"
+#include "platform/text_files_qt.h"
 
-#include "line_reader.h"
+#include "files/line_reader.h"
 
 #include <QFile>
 #include <QFileInfo>

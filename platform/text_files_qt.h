@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text_codec.h"
-#include "text_files.h"
+#include "files/text_files.h"
+#include "platform/text_codec.h"
 
 // Text files in the encoding of the user's locale, without a byte-order mark. Only regular files
 // are read, and no further than the most Open reads; a file is written in full and synced to disk

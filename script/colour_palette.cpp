@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colour_palette.h"
+#include "script/colour_palette.h"
 
-#include "script_buffer.h"
+#include "script/script_buffer.h"
 
 void InsertCode(ScriptBuffer &buffer, std::u16string_view code) {
     buffer.SetSelText(code);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "edit_commands.h"
+#include "script/edit_commands.h"
 
-#include "script_buffer.h"
+#include "script/script_buffer.h"
 
 void SelectAll(ScriptBuffer &buffer) {
     buffer.SetFocus();

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "flash_script.h"
+#include "script/flash_script.h"
 
-#include "line_end.h"
-#include "parse_steps.h"
-#include "script_buffer.h"
-#include "script_options.h"
+#include "script/line_end.h"
+#include "script/parse_steps.h"
+#include "script/script_buffer.h"
+#include "script/script_options.h"
 
 std::u16string FlashStep(const ScriptOptions &options) {
     std::u16string step;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "memory_script_buffer.h"
+#include "script/memory_script_buffer.h"
 
 std::u16string MemoryScriptBuffer::units(std::size_t start, std::size_t count) const {
     return text_.substr(start, count);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "script_buffer.h"
+#include "script/script_buffer.h"
 
 // A script buffer held in memory: the reference model, and the buffer of anything that runs
 // without a window.

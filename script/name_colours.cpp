@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "name_colours.h"
+#include "script/name_colours.h"
 
-#include "colour_palette.h"
+#include "script/colour_palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parse_steps.h"
+#include "script/parse_steps.h"
 
 #include <charconv>
 #include <cmath>

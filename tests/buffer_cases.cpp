@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buffer_cases.h"
+#include "tests/buffer_cases.h"
 
-#include "colour_palette.h"
-#include "edit_commands.h"
-#include "script_buffer.h"
+#include "script/colour_palette.h"
+#include "script/edit_commands.h"
+#include "script/script_buffer.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 
 // The buffer operations that random sequences are made of, for the differential test and the
 // editor's fuzz target: each applied alike to the model and to the real editor.
-#include "edit_commands.h"
-#include "script_buffer.h"
+#include "script/edit_commands.h"
+#include "script/script_buffer.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fault_injection.h"
+#include "tests/fault_injection.h"
 
 #include <dlfcn.h>
 #include <limits.h>

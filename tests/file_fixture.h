@@ -4,11 +4,11 @@
 
 // What the tests of Open and Save As share: stand-ins for the user at the file dialog and the
 // message boxes, the real file routines on a fresh folder, and helpers for files on disk.
-#include "file_dialog.h"
-#include "memory_script_buffer.h"
-#include "prompts.h"
-#include "script_files.h"
-#include "text_files_qt.h"
+#include "files/file_dialog.h"
+#include "files/prompts.h"
+#include "files/script_files.h"
+#include "platform/text_files_qt.h"
+#include "script/memory_script_buffer.h"
 
 #include <QFile>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png]]
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of buffer operations applied to the in-memory model and to the real editor:
 // after every step both must hold the same text and selection.
-#include "buffer_operations.h"
-#include "memory_script_buffer.h"
-#include "script_editor.h"
+#include "platform/script_editor.h"
+#include "script/memory_script_buffer.h"
+#include "tests/buffer_operations.h"
 
 #include <QtTest>
 

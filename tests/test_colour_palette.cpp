@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colour_palette.h"
-#include "edit_commands.h"
-#include "memory_script_buffer.h"
+#include "script/colour_palette.h"
+#include "script/edit_commands.h"
+#include "script/memory_script_buffer.h"
 
 #include <QtTest>
 

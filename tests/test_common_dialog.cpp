@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common_dialog.h"
+#include "platform/common_dialog.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buffer_cases.h"
-#include "colour_palette.h"
-#include "edit_commands.h"
-#include "script_editor.h"
+#include "platform/script_editor.h"
+#include "script/colour_palette.h"
+#include "script/edit_commands.h"
+#include "tests/buffer_cases.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // Save As when the disk fails under it: whatever fails, and wherever, the old file stays byte for
 // byte as it was, no temporary file is left, and the message names the file and the system's
 // reason.
-#include "fault_injection.h"
-#include "file_fixture.h"
+#include "tests/fault_injection.h"
+#include "tests/file_fixture.h"
 
 #include <QDir>
 #include <QtTest>

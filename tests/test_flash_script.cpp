@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "flash_script.h"
-#include "line_end.h"
-#include "memory_script_buffer.h"
-#include "script_options.h"
+#include "script/flash_script.h"
+#include "script/line_end.h"
+#include "script/memory_script_buffer.h"
+#include "script/script_options.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
-#include "picture_box.h"
-#include "pixels.h"
-#include "script_editor.h"
+#include "platform/picture_box.h"
+#include "platform/script_editor.h"
+#include "tests/pixels.h"
+#include "ui/form1.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "pixels.h"
-#include "script_editor.h"
+#include "platform/script_editor.h"
+#include "tests/pixels.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QLabel>
 #include <QSignalSpy>

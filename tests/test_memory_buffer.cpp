@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buffer_cases.h"
-#include "edit_commands.h"
-#include "memory_script_buffer.h"
+#include "script/edit_commands.h"
+#include "script/memory_script_buffer.h"
+#include "tests/buffer_cases.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parse_steps.h"
-#include "test_locale.h"
+#include "script/parse_steps.h"
+#include "tests/test_locale.h"
 
 #include <QtTest>
 

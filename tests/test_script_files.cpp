@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_fixture.h"
-#include "line_reader.h"
-#include "test_locale.h"
+#include "files/line_reader.h"
+#include "tests/file_fixture.h"
+#include "tests/test_locale.h"
 
 #include <QProcess>
 #include <QtTest>

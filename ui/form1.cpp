@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "form2.h"
-#include "form3.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
-#include "app_icon.h"
-#include "colour_palette.h"
-#include "edit_commands.h"
-#include "flash_script.h"
-#include "name_preview.h"
-#include "picture_box.h"
-#include "script_editor.h"
-#include "script_options.h"
-#include "system_colours.h"
-#include "twips.h"
+#include "platform/picture_box.h"
+#include "platform/script_editor.h"
+#include "platform/system_colours.h"
+#include "platform/twips.h"
+#include "script/colour_palette.h"
+#include "script/edit_commands.h"
+#include "script/flash_script.h"
+#include "script/script_options.h"
+#include "ui/app_icon.h"
+#include "ui/name_preview.h"
 
 #include <QApplication>
 #include <QGroupBox>

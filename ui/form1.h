@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common_dialog.h"
-#include "message_prompts.h"
-#include "script_files.h"
-#include "text_files_qt.h"
+#include "files/script_files.h"
+#include "platform/common_dialog.h"
+#include "platform/message_prompts.h"
+#include "platform/text_files_qt.h"
 
 #include <QMainWindow>
 #include <QPointer>

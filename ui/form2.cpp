@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form2.h"
+#include "ui/form2.h"
 
-#include "secondary_window.h"
-#include "system_colours.h"
-#include "twips.h"
-#include "version.h"
+#include "generated/version.h"
+#include "platform/system_colours.h"
+#include "platform/twips.h"
+#include "ui/secondary_window.h"
 
 #include <QLabel>
 

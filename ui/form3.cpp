@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form3.h"
+#include "ui/form3.h"
 
-#include "line_end.h"
-#include "script_editor.h"
-#include "secondary_window.h"
-#include "system_colours.h"
-#include "twips.h"
-#include "version.h"
+#include "generated/version.h"
+#include "platform/script_editor.h"
+#include "platform/system_colours.h"
+#include "platform/twips.h"
+#include "script/line_end.h"
+#include "ui/secondary_window.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "name_preview.h"
+#include "ui/name_preview.h"
 
-#include "name_colours.h"
-#include "script_editor.h"
+#include "platform/script_editor.h"
+#include "script/name_colours.h"
 
 #include <QToolTip>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app_icon.h"
-#include "system_colours.h"
+#include "platform/system_colours.h"
+#include "ui/app_icon.h"
 
 #include <QWidget>
 
