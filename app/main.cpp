@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace vexlume;
+
 namespace {
 
 QStringList argumentsOf(int argc, char *argv[]) {

@@ -9,7 +9,6 @@
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
 #include "script/colour_palette.h"
-#include "script/edit_commands.h"
 #include "script/flash_script.h"
 #include "script/parse_steps.h"
 #include "script/script_options.h"
@@ -31,6 +30,8 @@
 #include <map>
 #include <string>
 
+using namespace vexlume;
+
 namespace {
 
 struct Sizes {
@@ -47,7 +48,7 @@ ScriptOptions options(int steps) {
 
 std::u16string script(int steps) {
     std::u16string text;
-    const std::u16string step = FlashStep(options(1));
+    const std::u16string step = flashStep(options(1));
     for (int i = 0; i < steps; ++i)
         text += step;
     return text;
@@ -70,9 +71,9 @@ private:
 
 class FailingPrompts final : public Prompts {
 public:
-    void Error(std::u16string_view, std::u16string_view) override { std::abort(); }
-    void Warning(std::u16string_view, std::u16string_view) override { std::abort(); }
-    bool Confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
+    void error(std::u16string_view, std::u16string_view) override { std::abort(); }
+    void warning(std::u16string_view, std::u16string_view) override { std::abort(); }
+    bool confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
 };
 
 // The editor as the window shows it, emptied (undo history included) between runs.
@@ -88,7 +89,7 @@ public:
         editor_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
         // Appended, as Create script and Open put a long script into the window.
         if (!text.empty())
-            buffer().Append(text);
+            buffer().append(text);
         editor_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
         QCoreApplication::processEvents();
     }
@@ -157,7 +158,7 @@ void registerCreate(const Register &add, const Sizes &sizes) {
     for (int steps : sizes.literal) {
         add("literal rebuild/" + std::to_string(steps), [steps](benchmark::State &state) {
             Editor editor;
-            const std::u16string step = FlashStep(options(1));
+            const std::u16string step = flashStep(options(1));
             timed(
                 state, [&] { editor.reset(); },
                 [&] {
@@ -178,7 +179,7 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                 for (auto _ : state) {
                     state.PauseTiming();
                     editor.widget().undo();
-                    editor.buffer().SetSelStart(editor.buffer().Length());
+                    editor.buffer().SetSelStart(editor.buffer().length());
                     QCoreApplication::processEvents();
                     state.ResumeTiming();
                     InsertCode(editor.buffer(), kPalette[0].code);
@@ -211,7 +212,7 @@ void registerEditing(const Register &add, const Sizes &sizes) {
         Editor editor;
         editor.reset(longScript);
         timed(
-            state, [&] { editor.buffer().SetSelStart(0); }, [&] { SelectAll(editor.buffer()); });
+            state, [&] { editor.buffer().SetSelStart(0); }, [&] { editor.buffer().selectAll(); });
     });
     add("select all/widget", [longScript](benchmark::State &state) {
         Editor editor;
@@ -227,11 +228,11 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                 editor.reset(longScript);
                 const auto selectEverything = [&] {
                     editor.widget().undo();
-                    SelectAll(editor.buffer());
+                    editor.buffer().selectAll();
                 };
                 timed(state, selectEverything, [&] {
                     if (ours)
-                        ClearSelected(editor.buffer());
+                        editor.buffer().clearSelected();
                     else
                         editor.widget().removeSelectedText();
                 });
@@ -242,7 +243,7 @@ void registerEditing(const Register &add, const Sizes &sizes) {
 void registerFiles(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {
     const QString large = folder.filePath("large.cfg");
     {
-        const QByteArray step = QString::fromStdU16String(FlashStep(options(1))).toUtf8();
+        const QByteArray step = QString::fromStdU16String(flashStep(options(1))).toUtf8();
         QFile file(large);
         if (!file.open(QIODevice::WriteOnly))
             std::abort();

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace vexlume;
+
 namespace {
 
 long peakKilobytes() {

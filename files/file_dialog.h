@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace vexlume {
+
 // The window's one file dialog. Its settings persist from one use to the next, so Save As
 // proposes whatever file was last chosen.
 class FileDialog {
@@ -20,3 +22,5 @@ public:
     virtual bool ShowOpen() = 0;
     virtual bool ShowSave() = 0;
 };
+
+} // namespace vexlume

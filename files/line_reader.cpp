@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/line_reader.h"
 
-std::u16string_view LineReader::ReadLine() {
+namespace vexlume {
+
+std::u16string_view LineReader::readLine() {
     const std::size_t end = rest_.find(u'\r');
     const std::u16string_view line = rest_.substr(0, end);
     if (end == std::u16string_view::npos) {
@@ -13,3 +15,5 @@ std::u16string_view LineReader::ReadLine() {
     }
     return line;
 }
+
+} // namespace vexlume

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace vexlume {
+
 class FileDialog;
 class Prompts;
 class ScriptBuffer;
@@ -9,7 +11,7 @@ class TextFiles;
 
 // What the File menu needs: the window's dialog, the file routines and a way to tell the user.
 struct FileServices {
-    FileDialog &CD1;
+    FileDialog &dialog;
     TextFiles &files;
     Prompts &prompts;
 };
@@ -21,3 +23,5 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services);
 // File > Save As: writes the script and one line end more to the chosen file. The script itself
 // is never changed.
 FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &services);
+
+} // namespace vexlume

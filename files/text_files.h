@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace vexlume {
+
 // Why a file could not be opened, read or written, as the system words it.
 struct FileError {
     std::u16string reason;
@@ -18,11 +20,11 @@ struct FileError {
 class TextFileIn {
 public:
     virtual ~TextFileIn() = default;
-    virtual bool AtEnd() const = 0;
+    virtual bool atEnd() const = 0;
     // A line without its line end; valid until the next call.
-    virtual std::u16string_view ReadLine() = 0;
+    virtual std::u16string_view readLine() = 0;
     // True when some bytes were not valid text in the encoding and were replaced.
-    virtual bool LostCharacters() const = 0;
+    virtual bool lostCharacters() const = 0;
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before Close succeeds, so a
@@ -32,14 +34,14 @@ public:
     virtual ~TextFileOut() = default;
     // Writes the text followed by a line end; returns why it could not, if it could not. After a
     // failure the file takes nothing more and Close returns the same reason.
-    virtual std::optional<FileError> Print(std::u16string_view text) = 0;
+    virtual std::optional<FileError> print(std::u16string_view text) = 0;
     // True when some characters printed have no encoding in the system's and were replaced.
-    virtual bool LostCharacters() const = 0;
+    virtual bool lostCharacters() const = 0;
     // Returns why the file could not be written, or nothing once it is safely on disk.
-    virtual std::optional<FileError> Close() = 0;
+    virtual std::optional<FileError> close() = 0;
 };
 
-// OpenInput refuses larger files: reading one would hold the window up for seconds, and no
+// openInput refuses larger files: reading one would hold the window up for seconds, and no
 // script comes near it (32767 steps make about 1 MB).
 inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
 
@@ -47,8 +49,10 @@ class TextFiles {
 public:
     virtual ~TextFiles() = default;
     virtual std::variant<std::unique_ptr<TextFileIn>, FileError>
-    OpenInput(const std::u16string &path) = 0;
+    openInput(const std::u16string &path) = 0;
     virtual std::variant<std::unique_ptr<TextFileOut>, FileError>
-    OpenOutput(const std::u16string &path) = 0;
-    virtual std::u16string EncodingName() const = 0;
+    openOutput(const std::u16string &path) = 0;
+    virtual std::u16string encodingName() const = 0;
 };
+
+} // namespace vexlume

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexlume {
+
 inline std::u16string expectedLines(std::u16string_view text) {
     std::u16string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,3 +27,5 @@ inline std::u16string expectedLines(std::u16string_view text) {
         out += LINE_END;
     return out;
 }
+
+} // namespace vexlume

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace vexlume;
+
 namespace {
 
 // What pieces are made of: line ends whole and in halves, a surrogate pair, NUL, non-ASCII and a
@@ -70,13 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string done;
     while (!input.atEnd()) {
         const int op = int(input.byte() % kBufferOperations);
-        const std::size_t position = (input.byte() | input.byte() << 8) % (model.Length() + 4);
+        const std::size_t position = (input.byte() | input.byte() << 8) % (model.length() + 4);
         const std::u16string piece = op == 0 || op == 1 || op == 4 ? input.piece() : u"";
         applyOperation(model, op, position, piece);
         applyOperation(real, op, position, piece);
         describe(done, op, position, piece);
         if (real.Text() != model.Text() || real.SelStart() != model.SelStart() ||
-            real.SelLength() != model.SelLength() || real.Length() != model.Length()) {
+            real.SelLength() != model.SelLength() || real.length() != model.length()) {
             std::fprintf(stderr, "The editor and the model differ after:%s\n", done.c_str());
             std::abort();
         }

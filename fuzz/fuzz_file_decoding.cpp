@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+using namespace vexlume;
+
 namespace {
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -106,19 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               file.write(reinterpret_cast<const char *>(bytes), qint64(length)) == qint64(length));
     }
     QtTextFiles &files = latin1 ? setup->latin1 : setup->utf8;
-    auto opened = files.OpenInput(setup->path.toStdU16String());
+    auto opened = files.openInput(setup->path.toStdU16String());
     check(std::holds_alternative<std::unique_ptr<TextFileIn>>(opened));
     TextFileIn &in = *std::get<std::unique_ptr<TextFileIn>>(opened);
     std::u16string lines;
-    while (!in.AtEnd())
-        lines.append(in.ReadLine()).append(LINE_END);
+    while (!in.atEnd())
+        lines.append(in.readLine()).append(LINE_END);
 
     if (latin1) {
-        check(!in.LostCharacters());
+        check(!in.lostCharacters());
         check(lines == expectedLines(std::u16string(bytes, bytes + length)));
     } else {
-        check(in.LostCharacters() == !isUtf8(bytes, length));
-        if (!in.LostCharacters())
+        check(in.lostCharacters() == !isUtf8(bytes, length));
+        if (!in.lostCharacters())
             check(lines == expectedLines(decodeUtf8(bytes, length)));
     }
     return 0;

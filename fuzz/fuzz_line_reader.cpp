@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace vexlume;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     // Two bytes a unit, so that line ends, surrogates and everything else all turn up.
     std::u16string text;
@@ -17,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     LineReader reader(text);
     std::u16string read;
-    while (!reader.AtEnd())
-        read.append(reader.ReadLine()).append(LINE_END);
+    while (!reader.atEnd())
+        read.append(reader.readLine()).append(LINE_END);
     if (read != expectedLines(text))
         std::abort();
     return 0;

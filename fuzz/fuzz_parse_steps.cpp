@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace vexlume;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::u16string text;
     std::u16string spaced;

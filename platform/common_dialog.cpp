@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common_dialog.h"
 
-QStringList NameFilters(const QString &filter) {
+namespace vexlume {
+
+QStringList nameFilters(const QString &filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
@@ -19,7 +21,7 @@ bool CommonDialog::run(QFileDialog::AcceptMode mode) {
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters(QString::fromStdU16String(Filter)));
+    dialog.setNameFilters(nameFilters(QString::fromStdU16String(Filter)));
     if (!FileName.empty())
         dialog.selectFile(QString::fromStdU16String(FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -27,3 +29,5 @@ bool CommonDialog::run(QFileDialog::AcceptMode mode) {
     FileName = dialog.selectedFiles().constFirst().toStdU16String();
     return true;
 }
+
+} // namespace vexlume

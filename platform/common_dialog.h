@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace vexlume {
+
 // The window's file dialog, on Qt's QFileDialog.
 class CommonDialog final : public FileDialog {
 public:
@@ -25,4 +27,6 @@ private:
 
 // "label|pattern|label|pattern" as Qt name filters ("label (pattern)"); a lone last entry is
 // both the label and the pattern.
-QStringList NameFilters(const QString &filter);
+QStringList nameFilters(const QString &filter);
+
+} // namespace vexlume

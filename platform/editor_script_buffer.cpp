@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vexlume {
+
 namespace {
 
 QByteArray utf8(std::u16string_view text) {
@@ -39,10 +41,10 @@ EditorScriptBuffer::EditorScriptBuffer(QsciScintilla &editor)
     : editor_(editor) {
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    RefreshNotifications();
+    refreshNotifications();
 }
 
-void EditorScriptBuffer::RefreshNotifications() {
+void EditorScriptBuffer::refreshNotifications() {
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QAccessible::isActive() ? static_cast<unsigned long>(QsciScintillaBase::SC_MODEVENTMASKALL)
                                  : kQuietMask);
@@ -52,7 +54,7 @@ long EditorScriptBuffer::send(unsigned int message, unsigned long wParam, long l
     return editor_.SendScintilla(message, wParam, lParam);
 }
 
-long EditorScriptBuffer::BytesAt(std::size_t position) const {
+long EditorScriptBuffer::bytesAt(std::size_t position) const {
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, position,
                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     long bytes = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -73,7 +75,7 @@ long EditorScriptBuffer::BytesAt(std::size_t position) const {
     return bytes;
 }
 
-std::size_t EditorScriptBuffer::UnitsAt(long bytes) const {
+std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     return std::size_t(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -101,15 +103,15 @@ std::u16string EditorScriptBuffer::wholeText() const {
 
 std::u16string EditorScriptBuffer::units(std::size_t start, std::size_t count) const {
     // Read whole characters around the range, then cut it out: start may fall inside a pair.
-    const long from = BytesAt(start);
-    const std::size_t fromUnits = UnitsAt(from);
-    const long to = BytesAt(start + count + 1);
+    const long from = bytesAt(start);
+    const std::size_t fromUnits = unitsAt(from);
+    const long to = bytesAt(start + count + 1);
     return textOfBytes(from, to).toStdU16String().substr(start - fromUnits, count);
 }
 
 ScriptBuffer::Selection EditorScriptBuffer::selection() const {
-    const std::size_t start = UnitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
-    const std::size_t end = UnitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));
+    const std::size_t start = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    const std::size_t end = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));
     return {start, end - start};
 }
 
@@ -161,12 +163,12 @@ void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
 }
 
 void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {
-    replaceBytes(BytesAt(start), BytesAt(start + count), s);
+    replaceBytes(bytesAt(start), bytesAt(start + count), s);
 }
 
 void EditorScriptBuffer::select(Selection selection) {
-    const long start = BytesAt(selection.start);
-    const long end = selection.length == 0 ? start : BytesAt(selection.start + selection.length);
+    const long start = bytesAt(selection.start);
+    const long end = selection.length == 0 ? start : bytesAt(selection.start + selection.length);
     send(QsciScintillaBase::SCI_SETSEL, start, end);
 }
 
@@ -178,3 +180,5 @@ void EditorScriptBuffer::scrollToTop() {
     send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
     send(QsciScintillaBase::SCI_SETXOFFSET, 0);
 }
+
+} // namespace vexlume

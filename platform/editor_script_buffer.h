@@ -7,6 +7,8 @@
 class QsciScintilla;
 class QString;
 
+namespace vexlume {
+
 // The script buffer backed by the real editor. Scintilla keeps UTF-8 and counts bytes; this
 // converts through its UTF-16 line index, so every position costs a look-up of its line plus a
 // walk along that one line, never a copy of the whole text.
@@ -15,14 +17,14 @@ public:
     explicit EditorScriptBuffer(QsciScintilla &editor);
 
     // The byte position of the character boundary at or before a UTF-16 position, and back.
-    long BytesAt(std::size_t position) const;
-    std::size_t UnitsAt(long bytes) const;
+    long bytesAt(std::size_t position) const;
+    std::size_t unitsAt(long bytes) const;
 
     // QScintilla turns the position of every text change into a character offset counted from
     // the start of the text, for assistive tools, so each keystroke or swatch click would cost the
     // length of the script before it. While no assistive tool listens, the editor does without
     // those notifications; call this again when one may have started.
-    void RefreshNotifications();
+    void refreshNotifications();
 
 private:
     std::size_t unitCount() const override;
@@ -46,3 +48,5 @@ private:
 
     QsciScintilla &editor_;
 };
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace vexlume {
+
 namespace {
 
 QString qt(std::u16string_view text) {
@@ -12,16 +14,18 @@ QString qt(std::u16string_view text) {
 
 } // namespace
 
-void MessagePrompts::Error(std::u16string_view title, std::u16string_view message) {
+void MessagePrompts::error(std::u16string_view title, std::u16string_view message) {
     QMessageBox::critical(parent_, qt(title), qt(message));
 }
 
-void MessagePrompts::Warning(std::u16string_view title, std::u16string_view message) {
+void MessagePrompts::warning(std::u16string_view title, std::u16string_view message) {
     QMessageBox::warning(parent_, qt(title), qt(message));
 }
 
-bool MessagePrompts::Confirm(std::u16string_view title, std::u16string_view message) {
+bool MessagePrompts::confirm(std::u16string_view title, std::u16string_view message) {
     return QMessageBox::question(parent_, qt(title), qt(message),
                                  QMessageBox::Save | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Save;
 }
+
+} // namespace vexlume

@@ -6,16 +6,20 @@
 
 class QWidget;
 
+namespace vexlume {
+
 // Tells the user in message boxes over the window.
 class MessagePrompts final : public Prompts {
 public:
     explicit MessagePrompts(QWidget *parent)
         : parent_(parent) {}
 
-    void Error(std::u16string_view title, std::u16string_view message) override;
-    void Warning(std::u16string_view title, std::u16string_view message) override;
-    bool Confirm(std::u16string_view title, std::u16string_view message) override;
+    void error(std::u16string_view title, std::u16string_view message) override;
+    void warning(std::u16string_view title, std::u16string_view message) override;
+    bool confirm(std::u16string_view title, std::u16string_view message) override;
 
 private:
     QWidget *parent_;
 };
+
+} // namespace vexlume

@@ -6,6 +6,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace vexlume {
+
 PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
     : QAbstractButton(parent)
     , picture_(picture) {
@@ -21,3 +23,5 @@ void PictureBox::paintEvent(QPaintEvent *) {
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
     }
 }
+
+} // namespace vexlume

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+namespace vexlume {
+
 // A picture that can be clicked: it shows its pixmap from the top-left corner, cut off by its own
 // size, and raises clicked() from the mouse or, once it has the focus, from the space bar.
 class PictureBox : public QAbstractButton {
@@ -22,3 +24,5 @@ protected:
 private:
     QPixmap picture_;
 };
+
+} // namespace vexlume

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+namespace vexlume {
+
 namespace {
 
 void installAccessibleOnce() {
@@ -49,6 +51,8 @@ ScriptEditor::ScriptEditor(QWidget *parent)
 
 void ScriptEditor::focusInEvent(QFocusEvent *event) {
     // An assistive tool may have started since the editor was made.
-    buffer_.RefreshNotifications();
+    buffer_.refreshNotifications();
     QsciScintilla::focusInEvent(event);
 }
+
+} // namespace vexlume

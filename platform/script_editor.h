@@ -6,6 +6,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+namespace vexlume {
+
 // The script editor: a plain multi-line text box of red text on black, with no code-editor
 // decoration. Its text is exactly what was typed, set or opened, line ends included.
 class ScriptEditor : public QsciScintilla {
@@ -14,9 +16,8 @@ class ScriptEditor : public QsciScintilla {
 public:
     explicit ScriptEditor(QWidget *parent = nullptr);
 
-    ScriptBuffer &buffer() { return buffer_; }
-    const ScriptBuffer &buffer() const { return buffer_; }
-    const EditorScriptBuffer &script() const { return buffer_; }
+    EditorScriptBuffer &buffer() { return buffer_; }
+    const EditorScriptBuffer &buffer() const { return buffer_; }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -27,3 +28,5 @@ protected:
 private:
     EditorScriptBuffer buffer_{*this};
 };
+
+} // namespace vexlume

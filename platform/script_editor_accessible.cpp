@@ -4,11 +4,14 @@
 
 #include "platform/script_editor.h"
 
+namespace vexlume {
+
 ScriptEditorAccessible::ScriptEditorAccessible(ScriptEditor *editor)
     : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
 QAccessibleInterface *ScriptEditorAccessible::factory(const QString &className, QObject *object) {
-    if (className == QLatin1String("ScriptEditor") && object && object->isWidgetType())
+    if (className == QLatin1String(ScriptEditor::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new ScriptEditorAccessible(static_cast<ScriptEditor *>(object));
     return nullptr;
 }
@@ -63,12 +66,12 @@ void ScriptEditorAccessible::removeSelection(int selectionIndex) {
 void ScriptEditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0 || startOffset < 0 || endOffset < startOffset)
         return;
-    editor()->buffer().Select(std::size_t(startOffset), std::size_t(endOffset - startOffset));
+    editor()->buffer().setSelection(std::size_t(startOffset), std::size_t(endOffset - startOffset));
 }
 
 int ScriptEditorAccessible::cursorPosition() const {
     return int(
-        editor()->script().UnitsAt(editor()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
+        editor()->buffer().unitsAt(editor()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
 }
 
 void ScriptEditorAccessible::setCursorPosition(int position) {
@@ -79,16 +82,16 @@ QString ScriptEditorAccessible::text(int startOffset, int endOffset) const {
     if (startOffset < 0 || endOffset < startOffset)
         return {};
     return QString::fromStdU16String(
-        editor()->buffer().Mid(std::size_t(startOffset), std::size_t(endOffset - startOffset)));
+        editor()->buffer().textAt(std::size_t(startOffset), std::size_t(endOffset - startOffset)));
 }
 
 int ScriptEditorAccessible::characterCount() const {
-    return int(editor()->buffer().Length());
+    return int(editor()->buffer().length());
 }
 
 QRect ScriptEditorAccessible::characterRect(int offset) const {
-    const EditorScriptBuffer &script = editor()->script();
-    const long position = script.BytesAt(std::size_t(std::max(offset, 0)));
+    const EditorScriptBuffer &script = editor()->buffer();
+    const long position = script.bytesAt(std::size_t(std::max(offset, 0)));
     const long next = editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, position);
     const auto x =
         int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
@@ -107,15 +110,15 @@ int ScriptEditorAccessible::offsetAtPoint(const QPoint &point) const {
     const long position =
         editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
                                 static_cast<unsigned long>(local.x()), long(local.y()));
-    return position < 0 ? -1 : int(editor()->script().UnitsAt(position));
+    return position < 0 ? -1 : int(editor()->buffer().unitsAt(position));
 }
 
 void ScriptEditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    const EditorScriptBuffer &script = editor()->script();
+    const EditorScriptBuffer &script = editor()->buffer();
     editor()->SendScintilla(
         QsciScintillaBase::SCI_SCROLLRANGE,
-        static_cast<unsigned long>(script.BytesAt(std::size_t(std::max(endIndex, 0)))),
-        script.BytesAt(std::size_t(std::max(startIndex, 0))));
+        static_cast<unsigned long>(script.bytesAt(std::size_t(std::max(endIndex, 0)))),
+        script.bytesAt(std::size_t(std::max(startIndex, 0))));
 }
 
 QString ScriptEditorAccessible::attributes(int offset, int *startOffset, int *endOffset) const {
@@ -138,3 +141,5 @@ void ScriptEditorAccessible::replaceText(int startOffset, int endOffset, const Q
     setSelection(0, startOffset, endOffset);
     editor()->buffer().SetSelText(text.toStdU16String());
 }
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+namespace vexlume {
+
 class ScriptEditor;
 
 // What assistive tools read of the script editor. Offsets are UTF-16 positions, as Qt expects,
@@ -43,3 +45,5 @@ public:
 private:
     ScriptEditor *editor() const;
 };
+
+} // namespace vexlume

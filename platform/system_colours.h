@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+namespace vexlume {
+
 // The desktop colours the windows are drawn in, by their classic numbers. Each maps to its value in
 // the standard colour scheme, black, rather than to the current theme: the red captions and text
 // are chosen to stand on black, and a light theme would make them hard to read.
@@ -13,6 +15,8 @@ enum class SystemColour {
     ButtonText = 18,
 };
 
-constexpr QColor ColourOf(SystemColour) {
+constexpr QColor colourOf(SystemColour) {
     return QColor(0, 0, 0);
 }
+
+} // namespace vexlume

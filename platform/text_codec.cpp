@@ -13,6 +13,8 @@
 #include <langinfo.h>
 #endif
 
+namespace vexlume {
+
 namespace {
 
 // A file is converted whole, so its end is the end of the text: an incomplete character there is
@@ -67,3 +69,5 @@ TextCodec::Encoded TextCodec::encode(QStringView text) const {
                                                       [](QChar c) { return c.unicode() > 0xFF; }));
     return {std::move(bytes), lost};
 }
+
+} // namespace vexlume

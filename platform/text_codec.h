@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace vexlume {
+
 // Converts between text in memory and the 8-bit text of script files, in one encoding: by default
 // the one of the user's locale.
 class TextCodec {
@@ -36,3 +38,5 @@ private:
     QString name_;
     bool latin1_;
 };
+
+} // namespace vexlume

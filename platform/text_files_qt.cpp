@@ -19,6 +19,8 @@
 #include <io.h>
 #endif
 
+namespace vexlume {
+
 namespace {
 
 QStringView view(std::u16string_view text) {
@@ -130,9 +132,9 @@ public:
         : text_(std::move(decoded.text))
         , reader_({QStringView(text_).utf16(), std::size_t(text_.size())})
         , lost_(decoded.lost) {}
-    bool AtEnd() const override { return reader_.AtEnd(); }
-    std::u16string_view ReadLine() override { return reader_.ReadLine(); }
-    bool LostCharacters() const override { return lost_; }
+    bool atEnd() const override { return reader_.atEnd(); }
+    std::u16string_view readLine() override { return reader_.readLine(); }
+    bool lostCharacters() const override { return lost_; }
 
 private:
     const QString text_;
@@ -149,15 +151,15 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     FileError reason() const { return reasonOf(file_); }
 
-    std::optional<FileError> Print(std::u16string_view text) override {
+    std::optional<FileError> print(std::u16string_view text) override {
         const TextCodec::Encoded encoded = codec_.encode(view(text));
         lost_ = lost_ || encoded.lost;
         writeAll(encoded.bytes);
         writeAll("\r\n");
         return error_;
     }
-    bool LostCharacters() const override { return lost_; }
-    std::optional<FileError> Close() override {
+    bool lostCharacters() const override { return lost_; }
+    std::optional<FileError> close() override {
         if (!error_ && syncToDisk(file_.handle()) != 0)
             fail(systemError(errno));
         if (!error_ && !file_.commit())
@@ -191,7 +193,7 @@ private:
 } // namespace
 
 std::variant<std::unique_ptr<TextFileIn>, FileError>
-QtTextFiles::OpenInput(const std::u16string &path) {
+QtTextFiles::openInput(const std::u16string &path) {
     QFile file(QString::fromStdU16String(path));
     if (auto error = openRegularFile(file))
         return *error;
@@ -202,7 +204,7 @@ QtTextFiles::OpenInput(const std::u16string &path) {
 }
 
 std::variant<std::unique_ptr<TextFileOut>, FileError>
-QtTextFiles::OpenOutput(const std::u16string &path) {
+QtTextFiles::openOutput(const std::u16string &path) {
     const QString name = QString::fromStdU16String(path);
     if (QFileInfo(name).isDir())
         return kFolder;
@@ -212,6 +214,8 @@ QtTextFiles::OpenOutput(const std::u16string &path) {
     return file;
 }
 
-std::u16string QtTextFiles::EncodingName() const {
+std::u16string QtTextFiles::encodingName() const {
     return codec_.name().toStdU16String();
 }
+
+} // namespace vexlume

@@ -5,6 +5,8 @@
 #include "files/text_files.h"
 #include "platform/text_codec.h"
 
+namespace vexlume {
+
 // Text files in the encoding of the user's locale, without a byte-order mark. Only regular files
 // are read, and no further than the most Open reads; a file is written in full and synced to disk
 // before it replaces the old one.
@@ -14,11 +16,13 @@ public:
         : codec_(std::move(codec)) {}
 
     std::variant<std::unique_ptr<TextFileIn>, FileError>
-    OpenInput(const std::u16string &path) override;
+    openInput(const std::u16string &path) override;
     std::variant<std::unique_ptr<TextFileOut>, FileError>
-    OpenOutput(const std::u16string &path) override;
-    std::u16string EncodingName() const override;
+    openOutput(const std::u16string &path) override;
+    std::u16string encodingName() const override;
 
 private:
     TextCodec codec_;
 };
+
+} // namespace vexlume

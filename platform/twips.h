@@ -4,12 +4,16 @@
 
 #include <QRect>
 
+namespace vexlume {
+
 // Window layouts are measured in twips, 1/1440 inch: 15 twips to a pixel at 96 dots per inch.
 // Qt scales pixels on high-density screens itself.
-constexpr int TwipsToPixels(int twips) {
+constexpr int twipsToPixels(int twips) {
     return (twips + 7) / 15;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
+
+} // namespace vexlume

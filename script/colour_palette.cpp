@@ -4,7 +4,11 @@
 
 #include "script/script_buffer.h"
 
+namespace vexlume {
+
 void InsertCode(ScriptBuffer &buffer, std::u16string_view code) {
     buffer.SetSelText(code);
     buffer.SetSelLength(0);
 }
+
+} // namespace vexlume

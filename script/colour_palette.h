@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace vexlume {
+
 class ScriptBuffer;
 
 // One colour swatch of the main window: the game colours text by a caret and a digit.
@@ -37,3 +39,5 @@ inline constexpr std::array<ColourSwatch, 10> kPalette{{
 // A swatch click: the code replaces the selection, or goes in at the caret, and the caret ends
 // just after it. The focus stays where it is.
 void InsertCode(ScriptBuffer &buffer, std::u16string_view code);
+
+} // namespace vexlume

@@ -7,7 +7,9 @@
 #include "script/script_buffer.h"
 #include "script/script_options.h"
 
-std::u16string FlashStep(const ScriptOptions &options) {
+namespace vexlume {
+
+std::u16string flashStep(const ScriptOptions &options) {
     std::u16string step;
     step.reserve(16 + options.clanTag.size() + options.name.size() + options.wait.size());
     step.append(u"set name ").append(options.clanTag).append(options.name).append(LINE_END);
@@ -22,7 +24,7 @@ CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &optio
     if (*steps <= 0)
         return CreateOutcome::Appended;
 
-    const std::u16string step = FlashStep(options);
+    const std::u16string step = flashStep(options);
     const auto count = static_cast<std::size_t>(*steps);
     if (step.size() > kMaxScriptBlockUnits / count)
         return CreateOutcome::TooLarge;
@@ -33,6 +35,8 @@ CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &optio
     block.reserve(step.size() * count);
     for (std::size_t i = 0; i < count; ++i)
         block += step;
-    buffer.Append(block);
+    buffer.append(block);
     return CreateOutcome::Appended;
 }
+
+} // namespace vexlume

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace vexlume {
+
 class ScriptBuffer;
 struct ScriptOptions;
 
@@ -19,8 +21,10 @@ enum class CreateOutcome {
 inline constexpr std::size_t kMaxScriptBlockUnits = std::size_t{1} << 28;
 
 // One step of the flashing-name script: a "set name" line and a "wait" line.
-std::u16string FlashStep(const ScriptOptions &options);
+std::u16string flashStep(const ScriptOptions &options);
 
 // Create script: appends one step per count of the steps text to the buffer, directly after its
 // text. On any outcome but Appended the buffer is unchanged.
 CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options);
+
+} // namespace vexlume

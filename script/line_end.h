@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace vexlume {
+
 // Every line the program writes or reads in ends with a carriage return and a line feed, the line
 // end the game's console expects in a config file.
 inline constexpr std::u16string_view LINE_END = u"\r\n";
+
+} // namespace vexlume

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/memory_script_buffer.h"
 
+namespace vexlume {
+
 std::u16string MemoryScriptBuffer::units(std::size_t start, std::size_t count) const {
     return text_.substr(start, count);
 }
@@ -9,3 +11,5 @@ std::u16string MemoryScriptBuffer::units(std::size_t start, std::size_t count) c
 void MemoryScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {
     text_.replace(start, count, s);
 }
+
+} // namespace vexlume

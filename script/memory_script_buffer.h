@@ -4,12 +4,14 @@
 
 #include "script/script_buffer.h"
 
+namespace vexlume {
+
 // A script buffer held in memory: the reference model, and the buffer of anything that runs
 // without a window.
 class MemoryScriptBuffer final : public ScriptBuffer {
 public:
     MemoryScriptBuffer() = default;
-    bool HasFocus() const { return focused_; }
+    bool hasFocus() const { return focused_; }
 
 private:
     std::size_t unitCount() const override { return text_.size(); }
@@ -27,3 +29,5 @@ private:
     Selection selection_;
     bool focused_ = false;
 };
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include "script/colour_palette.h"
 
+namespace vexlume {
+
 namespace {
 
 std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
@@ -15,7 +17,7 @@ std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
 
 } // namespace
 
-std::optional<std::vector<ColouredSpan>> ColourName(std::u16string_view line) {
+std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line) {
     constexpr std::u16string_view kCommand = u"set name ";
     const std::size_t start = line.find_first_not_of(u" \t");
     if (start == std::u16string_view::npos || line.substr(start, kCommand.size()) != kCommand)
@@ -48,3 +50,5 @@ std::optional<std::vector<ColouredSpan>> ColourName(std::u16string_view line) {
     endPiece(name.size());
     return spans;
 }
+
+} // namespace vexlume

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vexlume {
+
 // A piece of a name in one colour, as the game shows it.
 struct ColouredSpan {
     std::u16string text;
@@ -22,4 +24,6 @@ inline constexpr std::uint32_t kNameWhite = 0xFFFFFF;
 // the line (after any spaces or tabs), in colours. A caret and a digit switch to that digit's
 // swatch colour and are not shown; any other caret is shown as it is. Nothing for a line that is
 // not a "set name" line; no spans for an empty name.
-std::optional<std::vector<ColouredSpan>> ColourName(std::u16string_view line);
+std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line);
+
+} // namespace vexlume

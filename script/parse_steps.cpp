@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace vexlume {
+
 namespace {
 
 constexpr double kMinSteps = std::numeric_limits<std::int16_t>::min();
@@ -159,3 +161,5 @@ std::optional<std::int16_t> ParseSteps(std::u16string_view text) {
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
 }
+
+} // namespace vexlume

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace vexlume {
+
 // The step count typed into the Steps field. Reads a number from the start of the text: spaces,
 // tabs and line feeds are ignored wherever they stand (a carriage return is not); an optional sign,
 // digits, an optional "." and fraction, an optional exponent (E or e); or "&H" hexadecimal / "&O"
@@ -15,3 +17,5 @@
 //
 // Returns no value when the rounded number lies outside -32768 to 32767.
 std::optional<std::int16_t> ParseSteps(std::u16string_view text);
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vexlume {
+
 namespace {
 
 bool isHighSurrogate(char16_t unit) {
@@ -34,7 +36,7 @@ void ScriptBuffer::SetText(std::u16string_view text) {
     resetView();
 }
 
-void ScriptBuffer::Append(std::u16string_view piece) {
+void ScriptBuffer::append(std::u16string_view piece) {
     appendUnits(piece);
     resetView();
 }
@@ -47,7 +49,7 @@ void ScriptBuffer::SetSelLength(std::size_t n) {
     select(extended(SelStart(), n));
 }
 
-void ScriptBuffer::Select(std::size_t start, std::size_t length) {
+void ScriptBuffer::setSelection(std::size_t start, std::size_t length) {
     select(extended(snapped(std::min(start, unitCount())), length));
 }
 
@@ -61,3 +63,10 @@ void ScriptBuffer::SetSelText(std::u16string_view s) {
     replaceUnits(old.start, old.length, s);
     select({snapped(old.start + s.size()), 0});
 }
+
+void ScriptBuffer::selectAll() {
+    SetFocus();
+    setSelection(0, length());
+}
+
+} // namespace vexlume

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexlume {
+
 // The script editor's text and selection. Positions and lengths count UTF-16 code units, so a
 // LINE_END counts as two. The rules of every operation live here, once; a backing (the in-memory
 // model, the real editor) supplies only the primitives below.
@@ -25,27 +27,35 @@ public:
     virtual ~ScriptBuffer() = default;
 
     std::u16string Text() const { return wholeText(); }
-    std::size_t Length() const { return unitCount(); }
+    std::size_t length() const { return unitCount(); }
     std::size_t SelStart() const { return selection().start; }
     std::size_t SelLength() const { return selection().length; }
     // At most count units of the text from start.
-    std::u16string Mid(std::size_t start, std::size_t count) const {
-        return units(std::min(start, Length()), count);
+    std::u16string textAt(std::size_t start, std::size_t count) const {
+        return units(std::min(start, length()), count);
     }
 
     // Replaces everything; the caret goes to the very start and the view back to the top.
     void SetText(std::u16string_view text);
     // The same result as SetText(Text() + piece), at the cost of the piece alone.
-    void Append(std::u16string_view piece);
+    void append(std::u16string_view piece);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);
     // Selects n units from SelStart, at most up to the end of the text.
     void SetSelLength(std::size_t n);
     // SetSelStart(start) then SetSelLength(length), as one change of the selection.
-    void Select(std::size_t start, std::size_t length);
+    void setSelection(std::size_t start, std::size_t length);
     // Replaces the selection (or inserts at the caret) by s; the caret ends just after s.
     void SetSelText(std::u16string_view s);
     void SetFocus() { takeFocus(); }
+
+    // The Edit menu's commands that act on the text alone.
+    // Select all: the editor takes the focus and the whole text is selected.
+    void selectAll();
+    // Clear: the whole text goes, with no question asked.
+    void clear() { SetText({}); }
+    // Clear selected: the selection goes; the caret stays where it began.
+    void clearSelected() { SetSelText({}); }
 
 protected:
     ScriptBuffer() = default;
@@ -71,3 +81,5 @@ private:
     virtual void takeFocus() = 0;
     virtual void scrollToTop() = 0;
 };
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace vexlume {
+
 // The four option fields as typed, untrimmed: each passes into the script unchanged.
 struct ScriptOptions {
     std::u16string clanTag;
@@ -11,3 +13,5 @@ struct ScriptOptions {
     std::u16string steps;
     std::u16string wait;
 };
+
+} // namespace vexlume

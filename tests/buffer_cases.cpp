@@ -3,10 +3,11 @@
 #include "tests/buffer_cases.h"
 
 #include "script/colour_palette.h"
-#include "script/edit_commands.h"
 #include "script/script_buffer.h"
 
 #include <QtTest>
+
+namespace vexlume {
 
 namespace {
 
@@ -43,7 +44,7 @@ const QString emoji = QString::fromUtf16(u"\U0001F600"); // two UTF-16 units
 
 } // namespace
 
-void AddBufferCases() {
+void addBufferCases() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
@@ -91,7 +92,7 @@ void AddBufferCases() {
         {QString::fromUtf16(u"ßé"), 1, 0});
 }
 
-void RunBufferCase(ScriptBuffer &buffer) {
+void runBufferCase(ScriptBuffer &buffer) {
     QFETCH(QString, text);
     QFETCH(int, selStart);
     QFETCH(int, selLength);
@@ -114,7 +115,7 @@ void RunBufferCase(ScriptBuffer &buffer) {
         buffer.SetText(argument);
         break;
     case Append:
-        buffer.Append(argument);
+        buffer.append(argument);
         break;
     case SetSelStart:
         buffer.SetSelStart(n);
@@ -126,18 +127,20 @@ void RunBufferCase(ScriptBuffer &buffer) {
         buffer.SetSelText(argument);
         break;
     case SelectAllOp:
-        SelectAll(buffer);
+        buffer.selectAll();
         break;
     case ClearOp:
-        Clear(buffer);
+        buffer.clear();
         break;
     case ClearSelectedOp:
-        ClearSelected(buffer);
+        buffer.clearSelected();
         break;
     }
 
     QCOMPARE(QString::fromStdU16String(buffer.Text()), expectedText);
-    QCOMPARE(int(buffer.Length()), expectedText.size());
+    QCOMPARE(int(buffer.length()), expectedText.size());
     QCOMPARE(int(buffer.SelStart()), expectedStart);
     QCOMPARE(int(buffer.SelLength()), expectedLength);
 }
+
+} // namespace vexlume

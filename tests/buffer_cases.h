@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace vexlume {
+
 class ScriptBuffer;
 
 // One table of buffer operations with the text and selection each must leave, shared by the tests
 // of every ScriptBuffer backing so that all of them are held to the same rules.
-void AddBufferCases();
-// Runs the current row of AddBufferCases() against buffer.
-void RunBufferCase(ScriptBuffer &buffer);
+void addBufferCases();
+// Runs the current row of addBufferCases() against buffer.
+void runBufferCase(ScriptBuffer &buffer);
+
+} // namespace vexlume

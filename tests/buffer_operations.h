@@ -4,10 +4,11 @@
 
 // The buffer operations that random sequences are made of, for the differential test and the
 // editor's fuzz target: each applied alike to the model and to the real editor.
-#include "script/edit_commands.h"
 #include "script/script_buffer.h"
 
 #include <string_view>
+
+namespace vexlume {
 
 inline constexpr int kBufferOperations = 8;
 
@@ -19,7 +20,7 @@ inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
         buffer.SetText(piece);
         break;
     case 1:
-        buffer.Append(piece);
+        buffer.append(piece);
         break;
     case 2:
         buffer.SetSelStart(position);
@@ -31,13 +32,15 @@ inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
         buffer.SetSelText(piece);
         break;
     case 5:
-        SelectAll(buffer);
+        buffer.selectAll();
         break;
     case 6:
-        Clear(buffer);
+        buffer.clear();
         break;
     case 7:
-        ClearSelected(buffer);
+        buffer.clearSelected();
         break;
     }
 }
+
+} // namespace vexlume

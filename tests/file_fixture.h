@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace vexlume {
+
 // A dialog whose user answers from a script: a path to choose, or cancel. It records what the
 // program had set when each dialog was shown.
 class ScriptedDialog final : public FileDialog {
@@ -55,17 +57,17 @@ private:
 
 class RecordingPrompts final : public Prompts {
 public:
-    void Error(std::u16string_view, std::u16string_view message) override { errors << qt(message); }
-    void Warning(std::u16string_view, std::u16string_view message) override {
+    void error(std::u16string_view, std::u16string_view message) override { errors << qt(message); }
+    void warning(std::u16string_view, std::u16string_view message) override {
         warnings << qt(message);
     }
-    bool Confirm(std::u16string_view, std::u16string_view message) override {
+    bool confirm(std::u16string_view, std::u16string_view message) override {
         questions << qt(message);
-        return confirm;
+        return goOn;
     }
 
     QStringList errors, warnings, questions;
-    bool confirm = false;
+    bool goOn = false; // the answer to every question
 
 private:
     static QString qt(std::u16string_view text) {
@@ -110,3 +112,5 @@ struct FileFixture {
     MemoryScriptBuffer editor;
     FileServices services{dialog, files, prompts};
 };
+
+} // namespace vexlume

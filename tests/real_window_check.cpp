@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <optional>
 
+using namespace vexlume;
+
 namespace {
 
 int fail(const char *message) {
@@ -47,7 +49,7 @@ constexpr int kSwatchSize = 375, kFirstLeft = 720, kTop = 2520, kStep = 480;
 
 // The top-left corner of the first swatch: the only square of its size in pure red.
 std::optional<QPoint> findFirstSwatch(const QImage &image) {
-    const int size = TwipsToPixels(kSwatchSize);
+    const int size = twipsToPixels(kSwatchSize);
     const QRgb red = kSwatches[0].colour;
     for (int y = 0; y + size <= image.height(); ++y)
         for (int x = 0; x + size <= image.width(); ++x)
@@ -57,7 +59,7 @@ std::optional<QPoint> findFirstSwatch(const QImage &image) {
 }
 
 QRect windowAt(QPoint origin) {
-    return {origin, QSize(TwipsToPixels(5985), TwipsToPixels(9045))};
+    return {origin, QSize(twipsToPixels(5985), twipsToPixels(9045))};
 }
 
 bool xdotool(const QStringList &arguments) {
@@ -100,7 +102,7 @@ bool previewShown(const QImage &screen, QPoint near) {
 
 // Types a name with two colours into the editor and rests the mouse on it.
 int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
-    const QRect editor = TwipsRect(120, 4320, 5775, 4575).translated(origin);
+    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
     if (!moveTo(editor.topLeft() + QPoint(60, 60), true) ||
         !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                   QStringLiteral("set name ^1ab^4cd")}))
@@ -144,10 +146,10 @@ int main(int argc, char *argv[]) {
         return fail("no red swatch found on the screen");
 
     // Everything else is placed relative to the first swatch, as laid out in twips.
-    const QPoint origin = *swatch - TwipsRect(kFirstLeft, kTop, 0, 0).topLeft();
-    const int size = TwipsToPixels(kSwatchSize);
+    const QPoint origin = *swatch - twipsRect(kFirstLeft, kTop, 0, 0).topLeft();
+    const int size = twipsToPixels(kSwatchSize);
     for (int i = 0; i < int(std::size(kSwatches)); ++i) {
-        const QRect box = TwipsRect(kFirstLeft + kStep * i, kTop, kSwatchSize, kSwatchSize);
+        const QRect box = twipsRect(kFirstLeft + kStep * i, kTop, kSwatchSize, kSwatchSize);
         if (!solid(screen, {origin + box.topLeft(), QSize(size, size)}, kSwatches[i].colour)) {
             std::fprintf(stderr, "real window check: swatch %s is not its colour\n",
                          kSwatches[i].control);
@@ -155,7 +157,7 @@ int main(int argc, char *argv[]) {
         }
     }
     // The editor's paper, inside its frame and left of its scroll bar.
-    const QRect editor = TwipsRect(120, 4320, 5775, 4575).translated(origin);
+    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
     if (!solid(screen, editor.adjusted(4, 4, -40, -4), 0xFF000000))
         return fail("the editor is not black");
 

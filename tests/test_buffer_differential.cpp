@@ -10,6 +10,8 @@
 
 #include <random>
 
+using namespace vexlume;
+
 namespace {
 
 // Pieces that make the awkward cases likely: line ends whole and split, surrogate pairs,
@@ -60,7 +62,7 @@ void TestBufferDifferential::editorMatchesTheModel() {
 
         for (int step = 0; step < kSteps; ++step) {
             const std::u16string piece = script.text(4);
-            const auto position = std::size_t(script.below(model.Length() + 4));
+            const auto position = std::size_t(script.below(model.length() + 4));
             const int op = script.below(kBufferOperations);
             applyOperation(model, op, position, piece);
             applyOperation(real, op, position, piece);
@@ -73,10 +75,10 @@ void TestBufferDifferential::editorMatchesTheModel() {
             QVERIFY2(real.Text() == model.Text(), qPrintable(where));
             QVERIFY2(real.SelStart() == model.SelStart(), qPrintable(where));
             QVERIFY2(real.SelLength() == model.SelLength(), qPrintable(where));
-            QVERIFY2(real.Length() == model.Length(),
+            QVERIFY2(real.length() == model.length(),
                      qPrintable(where + QStringLiteral(" length %1, model %2, text %3")
-                                            .arg(real.Length())
-                                            .arg(model.Length())
+                                            .arg(real.length())
+                                            .arg(model.length())
                                             .arg(QString::fromStdU16String(model.Text())
                                                      .replace('\r', "<CR>")
                                                      .replace('\n', "<LF>"))));

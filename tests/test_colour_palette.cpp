@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/colour_palette.h"
-#include "script/edit_commands.h"
 #include "script/memory_script_buffer.h"
 
 #include <QtTest>
+
+using namespace vexlume;
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +59,7 @@ private slots:
     void codeReplacesTheWholeSelectedScript() {
         MemoryScriptBuffer buffer;
         buffer.SetText(u"set name a\r\nwait 10\r\n");
-        SelectAll(buffer);
+        buffer.selectAll();
         InsertCode(buffer, kPalette[4].code);
         QCOMPARE(buffer.Text(), u"^5");
         QCOMPARE(buffer.SelStart(), std::size_t{2});
@@ -75,7 +76,7 @@ private slots:
     void focusIsNotMoved() {
         MemoryScriptBuffer buffer;
         InsertCode(buffer, kPalette[0].code);
-        QVERIFY(!buffer.HasFocus());
+        QVERIFY(!buffer.hasFocus());
     }
 };
 

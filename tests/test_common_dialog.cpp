@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace vexlume;
+
 class TestCommonDialog : public QObject {
     Q_OBJECT
 
@@ -29,7 +31,7 @@ private:
 
 void TestCommonDialog::translatesFilters_data() {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<QStringList>("nameFilters");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("pairs") << ".txt|*.txt|.cfg|*.cfg"
                            << QStringList{".txt (*.txt)", ".cfg (*.cfg)"};
     QTest::newRow("no bar") << "*.cfg" << QStringList{"*.cfg (*.cfg)"};
@@ -38,8 +40,8 @@ void TestCommonDialog::translatesFilters_data() {
 
 void TestCommonDialog::translatesFilters() {
     QFETCH(QString, filter);
-    QFETCH(QStringList, nameFilters);
-    QCOMPARE(NameFilters(filter), nameFilters);
+    QFETCH(QStringList, expected);
+    QCOMPARE(nameFilters(filter), expected);
 }
 
 void TestCommonDialog::showsTheSettingsAndTellsACancel() {

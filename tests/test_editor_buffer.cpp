@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/script_editor.h"
 #include "script/colour_palette.h"
-#include "script/edit_commands.h"
 #include "tests/buffer_cases.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace vexlume;
+
 class TestEditorBuffer : public QObject {
     Q_OBJECT
 
 private slots:
-    void operations_data() { AddBufferCases(); }
+    void operations_data() { addBufferCases(); }
     void operations() {
         ScriptEditor editor;
-        RunBufferCase(editor.buffer());
+        runBufferCase(editor.buffer());
     }
 
     void keepsLineEndsExactly_data() {
@@ -34,8 +35,8 @@ private slots:
         ScriptEditor editor;
         editor.buffer().SetText(text.toStdU16String());
         QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text);
-        QCOMPARE(int(editor.buffer().Length()), text.size());
-        editor.buffer().Append(text.toStdU16String());
+        QCOMPARE(int(editor.buffer().length()), text.size());
+        editor.buffer().append(text.toStdU16String());
         QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text + text);
     }
 
@@ -64,14 +65,14 @@ private slots:
             editor.undo();
             return editor.buffer().Text();
         };
-        Clear(editor.buffer());
+        editor.buffer().clear();
         QCOMPARE(undone(), u"set name a\r\n");
         editor.buffer().SetSelStart(4);
         editor.buffer().SetSelLength(4);
         InsertCode(editor.buffer(), u"^1");
         QCOMPARE(editor.buffer().Text(), u"set ^1 a\r\n");
         QCOMPARE(undone(), u"set name a\r\n");
-        editor.buffer().Append(u"wait 10\r\n");
+        editor.buffer().append(u"wait 10\r\n");
         QCOMPARE(undone(), u"set name a\r\n");
     }
 
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
-        SelectAll(editor->buffer());
+        editor->buffer().selectAll();
         QTRY_VERIFY(editor->hasFocus());
     }
 };

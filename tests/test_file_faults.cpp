@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace vexlume;
+
 namespace {
 
 // A script of the usual kind, about 170 kB: many writes where a file system writes little at once.

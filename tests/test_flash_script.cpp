@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace vexlume;
+
 namespace {
 
 const ScriptOptions defaults{u"-=ZOK=-", u"Quillo-", u"10", u"10"};

@@ -14,6 +14,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+using namespace vexlume;
+
 using namespace Qt::StringLiterals;
 
 class TestForm1 : public QObject {

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace vexlume;
+
 using namespace Qt::StringLiterals;
 
 class TestHelpAbout : public QObject {

@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "script/edit_commands.h"
 #include "script/memory_script_buffer.h"
 #include "tests/buffer_cases.h"
 
 #include <QtTest>
 
+using namespace vexlume;
+
 class TestMemoryBuffer : public QObject {
     Q_OBJECT
 
 private slots:
-    void operations_data() { AddBufferCases(); }
+    void operations_data() { addBufferCases(); }
     void operations() {
         MemoryScriptBuffer buffer;
-        RunBufferCase(buffer);
+        runBufferCase(buffer);
     }
 
     void startsEmpty() {
@@ -25,8 +26,8 @@ private slots:
 
     void selectAllTakesTheFocusEvenWhenEmpty() {
         MemoryScriptBuffer buffer;
-        SelectAll(buffer);
-        QVERIFY(buffer.HasFocus());
+        buffer.selectAll();
+        QVERIFY(buffer.hasFocus());
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace vexlume;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,7 +70,7 @@ void TestNameColours::coloursTheName_data() {
 void TestNameColours::coloursTheName() {
     QFETCH(QString, line);
     QFETCH(QString, spans);
-    QCOMPARE(written(ColourName(line.toStdU16String())), spans);
+    QCOMPARE(written(colourName(line.toStdU16String())), spans);
 }
 
 QTEST_GUILESS_MAIN(TestNameColours)

@@ -7,6 +7,8 @@
 
 #include <random>
 
+using namespace vexlume;
+
 class TestParseSteps : public QObject {
     Q_OBJECT
 

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <thread>
 
+using namespace vexlume;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -143,8 +145,8 @@ void TestScriptFiles::readsLines() {
     const std::u16string source = text.toStdU16String();
     LineReader reader(source);
     QStringList read;
-    while (!reader.AtEnd())
-        read << qt(std::u16string(reader.ReadLine()));
+    while (!reader.atEnd())
+        read << qt(std::u16string(reader.readLine()));
     QCOMPARE(read, lines);
 }
 
@@ -293,7 +295,7 @@ void TestScriptFiles::opensAFileAtTheLimit() {
     writeSparse(path("limit.cfg"), 33554432); // 32 MB of NUL characters, which are text too
     dialog.choose(path("limit.cfg"));
     QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
-    QCOMPARE(editor.Length(), std::size_t{33554434});
+    QCOMPARE(editor.length(), std::size_t{33554434});
     QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
 }
 
@@ -344,7 +346,7 @@ void TestScriptFiles::namesTheLocaleEncoding() {
     const std::optional<QtTextFiles> files = filesInLocale(locale);
     if (!files)
         return;
-    QCOMPARE(qt(files->EncodingName()), encoding);
+    QCOMPARE(qt(files->encodingName()), encoding);
 }
 
 // Under a Latin-1 locale, a Latin-1 file opens without a warning and saves back as it was, and a
@@ -426,7 +428,7 @@ void TestScriptFiles::asksBeforeLosingCharactersOnSave() {
     QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old\r\n"));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
 
-    prompts.confirm = true;
+    prompts.goOn = true;
     dialog.choose(path("kept.cfg"));
     QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
     QVERIFY(readBytes(path("kept.cfg")).startsWith("a"));

@@ -6,10 +6,14 @@
 
 #include <QIcon>
 
+namespace vexlume {
+
 // The star-in-a-ring icon every window of the program carries: the installed theme's, or the one
 // built into the program where the theme has none.
-inline QIcon AppIcon() {
+inline QIcon appIcon() {
     QIcon builtIn(QStringLiteral(":/assets/icon.png"));
     builtIn.addFile(QStringLiteral(":/assets/icon@2x.png"));
     return QIcon::fromTheme(QString::fromLatin1(kApplicationId), builtIn);
 }
+
+} // namespace vexlume

@@ -10,7 +10,6 @@
 #include "platform/system_colours.h"
 #include "platform/twips.h"
 #include "script/colour_palette.h"
-#include "script/edit_commands.h"
 #include "script/flash_script.h"
 #include "script/script_options.h"
 #include "ui/app_icon.h"
@@ -23,9 +22,11 @@
 
 #include <limits>
 
+namespace vexlume {
+
 namespace {
 
-constexpr QSize kClientSize(TwipsToPixels(5985), TwipsToPixels(9045));
+constexpr QSize kClientSize(twipsToPixels(5985), twipsToPixels(9045));
 constexpr QColor kRed(0xFF, 0, 0);
 
 QPalette withColours(QPalette palette, const QColor &background, const QColor &text) {
@@ -65,12 +66,12 @@ QString elided(const QString &text) {
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
-    setWindowIcon(AppIcon());
+    setWindowIcon(appIcon());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    client->setPalette(withColours(client->palette(), ColourOf(SystemColour::MenuText), kRed));
+    client->setPalette(withColours(client->palette(), colourOf(SystemColour::MenuText), kRed));
     setCentralWidget(client);
 
     createMenus();
@@ -80,7 +81,7 @@ Form1::Form1(QWidget *parent)
 
     Text1 = new ScriptEditor(client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(120, 4320, 5775, 4575));
+    Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
 
     orderTabs();
@@ -127,7 +128,7 @@ void Form1::createBanner(QWidget *client) {
     picture.setDevicePixelRatio(dense ? 2 : 1);
     Picture1 = new PictureBox(picture, client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(0, 0, 6015, 2175));
+    Picture1->setGeometry(twipsRect(0, 0, 6015, 2175));
 }
 
 void Form1::createSwatches(QWidget *client) {
@@ -140,14 +141,14 @@ void Form1::createSwatches(QWidget *client) {
         box->setToolTip(description);
         box->setAccessibleName(description);
         box->setGeometry(
-            TwipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
+            twipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
         connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });
     }
 }
 
 void Form1::createOptions(QWidget *client) {
     const QPalette framePalette =
-        withColours(client->palette(), ColourOf(SystemColour::ButtonText), kRed);
+        withColours(client->palette(), colourOf(SystemColour::ButtonText), kRed);
     const auto addFrame = [&](QWidget *parent, const char *name, const QString &caption,
                               QRect geometry) {
         auto *frame = new QGroupBox(caption, parent);
@@ -158,7 +159,7 @@ void Form1::createOptions(QWidget *client) {
         return frame;
     };
     QGroupBox *options = addFrame(client, "Frame1", QStringLiteral("Vexlume Script Maker Options"),
-                                  TwipsRect(120, 3120, 5775, 1095));
+                                  twipsRect(120, 3120, 5775, 1095));
     const auto addField = [&](const char *frameName, const QString &caption, QRect frameGeometry,
                               const char *name, const QString &text, int width) {
         QGroupBox *frame = addFrame(options, frameName, caption, frameGeometry);
@@ -168,17 +169,17 @@ void Form1::createOptions(QWidget *client) {
         field->setMaxLength(std::numeric_limits<int>::max());
         // The fields keep the toolkit's own colours, not the frame's.
         field->setPalette(QApplication::palette(field));
-        field->setGeometry(TwipsRect(120, 240, width, 285));
+        field->setGeometry(twipsRect(120, 240, width, 285));
         return field;
     };
 
-    Text2 = addField("Frame3", QStringLiteral("Clan tag"), TwipsRect(120, 360, 1335, 615), "Text2",
+    Text2 = addField("Frame3", QStringLiteral("Clan tag"), twipsRect(120, 360, 1335, 615), "Text2",
                      QStringLiteral("-=ZOK=-"), 1095);
-    Text3 = addField("Frame2", QStringLiteral("Name"), TwipsRect(1560, 360, 1335, 615), "Text3",
+    Text3 = addField("Frame2", QStringLiteral("Name"), twipsRect(1560, 360, 1335, 615), "Text3",
                      QStringLiteral("Quillo-"), 1095);
-    Text4 = addField("Frame4", QStringLiteral("Steps"), TwipsRect(3000, 360, 1335, 615), "Text4",
+    Text4 = addField("Frame4", QStringLiteral("Steps"), twipsRect(3000, 360, 1335, 615), "Text4",
                      QStringLiteral("10"), 1095);
-    Text5 = addField("Frame5", QStringLiteral("Wait"), TwipsRect(4440, 360, 1215, 615), "Text5",
+    Text5 = addField("Frame5", QStringLiteral("Wait"), twipsRect(4440, 360, 1215, 615), "Text5",
                      QStringLiteral("10"), 975);
 }
 
@@ -204,15 +205,15 @@ void Form1::saveClick() {
 }
 
 void Form1::selectClick() {
-    SelectAll(Text1->buffer());
+    Text1->buffer().selectAll();
 }
 
 void Form1::clearClick() {
-    Clear(Text1->buffer());
+    Text1->buffer().clear();
 }
 
 void Form1::clear2Click() {
-    ClearSelected(Text1->buffer());
+    Text1->buffer().clearSelected();
 }
 
 void Form1::createClick() {
@@ -230,7 +231,7 @@ void Form1::createClick() {
                                  "Use fewer steps or a shorter clan tag, name or wait.");
         break;
     }
-    prompts_.Warning(u"Create script", problem.toStdU16String());
+    prompts_.warning(u"Create script", problem.toStdU16String());
 }
 
 void Form1::contentsClick() {
@@ -245,3 +246,5 @@ void Form1::swatchClick(std::u16string_view code) {
     InsertCode(Text1->buffer(), code);
     preview_->showAtCaret();
 }
+
+} // namespace vexlume

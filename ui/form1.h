@@ -12,11 +12,14 @@
 
 #include <string_view>
 
+class QLineEdit;
+
+namespace vexlume {
+
 class Form2;
 class Form3;
 class NamePreview;
 class PictureBox;
-class QLineEdit;
 class ScriptEditor;
 struct ScriptOptions;
 
@@ -62,3 +65,5 @@ private:
     QPointer<Form2> about_;
     QPointer<Form3> help_;
 };
+
+} // namespace vexlume

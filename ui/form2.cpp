@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+namespace vexlume {
+
 namespace {
 
 constexpr QColor kRed(0xFF, 0, 0);
@@ -28,8 +30,8 @@ QFont sansSerif(qreal pointSize, bool bold = false) {
 
 Form2::Form2(QWidget *parent)
     : QWidget(parent) {
-    SetUpSecondaryWindow(*this, QStringLiteral(" About"),
-                         {TwipsToPixels(4440), TwipsToPixels(2745)});
+    setUpSecondaryWindow(*this, QStringLiteral(" About"),
+                         {twipsToPixels(4440), twipsToPixels(2745)});
     setFont(sansSerif(8.25)); // the window's default font, which the small labels use
 
     struct Caption {
@@ -40,34 +42,34 @@ Form2::Form2(QWidget *parent)
         QColor colour;
         QColor paper;
     };
-    const QColor buttonText = ColourOf(SystemColour::ButtonText);
+    const QColor buttonText = colourOf(SystemColour::ButtonText);
     const Caption captions[] = {
         // The spaces make the label wrap "Script Maker" onto a second line.
-        {"Label1", TwipsRect(120, 240, 4335, 855),
+        {"Label1", twipsRect(120, 240, 4335, 855),
          QStringLiteral("Vexlume Flashing Name                    Script Maker"),
          sansSerif(13.5, true), kRed, buttonText},
-        {"Label2", TwipsRect(1440, 1080, 1455, 375), QString::fromUtf16(kVersionText),
+        {"Label2", twipsRect(1440, 1080, 1455, 375), QString::fromUtf16(kVersionText),
          sansSerif(12, true), kBlue, buttonText},
         {"Label3",
-         TwipsRect(1200, 1560, 2055, 255),
+         twipsRect(1200, 1560, 2055, 255),
          QStringLiteral("Created By: Vexlume Team"),
          {},
          kRed,
          QColor(0, 0, 0)},
         {"Label4",
-         TwipsRect(1200, 1800, 2175, 255),
+         twipsRect(1200, 1800, 2175, 255),
          QStringLiteral("Email: vx@example.com"),
          {},
          kRed,
          buttonText},
         {"Label5",
-         TwipsRect(1200, 2040, 2055, 255),
+         twipsRect(1200, 2040, 2055, 255),
          QStringLiteral("AIM: ExampleHandle"),
          {},
          kRed,
          buttonText},
         {"Label6",
-         TwipsRect(1200, 2280, 2055, 255),
+         twipsRect(1200, 2280, 2055, 255),
          QStringLiteral("MSN: vx@example.org"),
          {},
          kRed,
@@ -88,3 +90,5 @@ Form2::Form2(QWidget *parent)
         label->setPalette(colours);
     }
 }
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace vexlume {
+
 // The About window: title, version and the makers' credit and contact lines.
 class Form2 : public QWidget {
     Q_OBJECT
@@ -11,3 +13,5 @@ class Form2 : public QWidget {
 public:
     explicit Form2(QWidget *parent = nullptr);
 };
+
+} // namespace vexlume

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace vexlume {
+
 namespace {
 
 std::u16string helpText() {
@@ -45,14 +47,14 @@ std::u16string helpText() {
 
 Form3::Form3(QWidget *parent)
     : QWidget(parent) {
-    SetUpSecondaryWindow(*this, QStringLiteral(" Help"),
-                         {TwipsToPixels(5310), TwipsToPixels(4440)});
+    setUpSecondaryWindow(*this, QStringLiteral(" Help"),
+                         {twipsToPixels(5310), twipsToPixels(4440)});
 
     Text1 = new ScriptEditor(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(120, 120, 5055, 4215));
+    Text1->setGeometry(twipsRect(120, 120, 5055, 4215));
     Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setPaper(ColourOf(SystemColour::WindowFrame));
+    Text1->setPaper(colourOf(SystemColour::WindowFrame));
     Load();
 }
 
@@ -60,3 +62,5 @@ Form3::Form3(QWidget *parent)
 void Form3::Load() {
     Text1->buffer().SetText(helpText());
 }
+
+} // namespace vexlume

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace vexlume {
+
 class ScriptEditor;
 
 // The Help window: how to use the program, in a text box the reader may scribble in until the
@@ -19,3 +21,5 @@ private:
 
     ScriptEditor *Text1 = nullptr;
 };
+
+} // namespace vexlume

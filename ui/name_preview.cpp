@@ -7,6 +7,8 @@
 
 #include <QToolTip>
 
+namespace vexlume {
+
 namespace {
 
 constexpr int kDwellMilliseconds = 400;
@@ -52,7 +54,7 @@ void NamePreview::show(long position, QPoint where, int milliseconds) {
     QString text = editor_->text(int(line));
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    const std::optional<std::vector<ColouredSpan>> spans = ColourName(text.toStdU16String());
+    const std::optional<std::vector<ColouredSpan>> spans = colourName(text.toStdU16String());
     if (!spans || spans->empty()) {
         QToolTip::hideText();
         return;
@@ -60,3 +62,5 @@ void NamePreview::show(long position, QPoint where, int milliseconds) {
     QToolTip::showText(editor_->viewport()->mapToGlobal(where), html(*spans), editor_->viewport(),
                        {}, milliseconds);
 }
+
+} // namespace vexlume

@@ -5,6 +5,9 @@
 #include <QObject>
 
 class QPoint;
+
+namespace vexlume {
+
 class ScriptEditor;
 
 // Shows a "set name" line's name as the game will colour it: in a tooltip while the mouse rests
@@ -27,3 +30,5 @@ private:
 
     ScriptEditor *editor_;
 };
+
+} // namespace vexlume

@@ -7,14 +7,18 @@
 
 #include <QWidget>
 
+namespace vexlume {
+
 // What the Help and About windows share: caption, the program's icon, the menu-text colour behind
 // everything, and a client area of the given size.
-inline void SetUpSecondaryWindow(QWidget &window, const QString &caption, QSize client) {
+inline void setUpSecondaryWindow(QWidget &window, const QString &caption, QSize client) {
     window.setWindowTitle(caption);
-    window.setWindowIcon(AppIcon());
+    window.setWindowIcon(appIcon());
     window.setAutoFillBackground(true);
     QPalette background = window.palette();
-    background.setColor(QPalette::Window, ColourOf(SystemColour::MenuText));
+    background.setColor(QPalette::Window, colourOf(SystemColour::MenuText));
     window.setPalette(background);
     window.resize(client);
 }
+
+} // namespace vexlume
