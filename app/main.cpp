@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generated/version.h"
+#include "platform/desktop_services.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ int main(int argc, char *argv[]) {
         print(stderr, error + QLatin1Char('\n') + usage(parser));
         return 2;
     }
-    Form1 form;
+    Form1 form(desktopFileServices);
     form.show();
     return app.exec();
 }

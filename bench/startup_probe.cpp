@@ -3,6 +3,7 @@
 // Shows a window, then prints when it was shown (steady clock, nanoseconds) and the process's
 // peak memory (kB), and quits. "form1" shows the program's main window; "bare" a plain main
 // window holding a QsciScintilla, the least such a program can be.
+#include "platform/desktop_services.h"
 #include "ui/form1.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -40,7 +41,7 @@ int main(int argc, char *argv[]) {
         bare->setCentralWidget(new QsciScintilla);
         window = std::move(bare);
     } else {
-        window = std::make_unique<Form1>();
+        window = std::make_unique<Form1>(desktopFileServices);
     }
     window->show();
     QTimer::singleShot(0, &app, [] {

@@ -3,6 +3,7 @@
 #include "files/script_files.h"
 
 #include "files/file_dialog.h"
+#include "files/messages.h"
 #include "files/prompts.h"
 #include "files/text_files.h"
 #include "script/line_end.h"
@@ -12,16 +13,7 @@
 
 namespace vexlume {
 
-namespace {
-
-constexpr std::u16string_view kOpenTitle = u"Open File";
-constexpr std::u16string_view kSaveTitle = u"Save";
-
-std::u16string quoted(std::u16string_view path) {
-    return std::u16string(u"\u201c").append(path).append(u"\u201d");
-}
-
-} // namespace
+using namespace messages;
 
 FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     FileDialog &dialog = services.dialog;
@@ -31,10 +23,11 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     if (!dialog.ShowOpen())
         return FileOutcome::Cancelled;
 
-    auto opened = services.files.openInput(dialog.FileName);
+    FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(dialog.FileName);
     if (const auto *error = std::get_if<FileError>(&opened)) {
-        services.prompts.error(kOpenTitle, u"Could not open " + quoted(dialog.FileName) + u": " +
-                                               error->reason + u".\n\nThe script was not changed.");
+        services.prompts.error(
+            kOpenTitle,
+            openFailed(dialog.FileName, reason(*error, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     }
     std::unique_ptr<TextFileIn> file = std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
@@ -49,10 +42,8 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
         editor.append(lines);
 
     if (lostCharacters)
-        services.prompts.warning(kOpenTitle, u"Some characters of " + quoted(dialog.FileName) +
-                                                 u" are not valid text in the system's encoding (" +
-                                                 services.files.encodingName() +
-                                                 u") and were replaced by \u201c\uFFFD\u201d.");
+        services.prompts.warning(
+            kOpenTitle, openLostCharacters(dialog.FileName, services.files.encodingName()));
     return FileOutcome::Done;
 }
 
@@ -64,26 +55,21 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         return FileOutcome::Cancelled;
 
     const auto failed = [&](const FileError &error) {
-        services.prompts.error(kSaveTitle,
-                               u"Could not save " + quoted(dialog.FileName) + u": " + error.reason +
-                                   u".\n\nThe file on disk was not changed; the script is "
-                                   u"still in the editor.");
+        services.prompts.error(
+            kSaveTitle, saveFailed(dialog.FileName, reason(error, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     };
-    auto opened = services.files.openOutput(dialog.FileName);
+    FileResult<std::unique_ptr<TextFileOut>> opened = services.files.openOutput(dialog.FileName);
     if (const auto *error = std::get_if<FileError>(&opened))
         return failed(*error);
     TextFileOut &file = *std::get<std::unique_ptr<TextFileOut>>(opened);
-    if (const std::optional<FileError> error = file.print(editor.Text()))
+    if (const FileStatus error = file.print(editor.Text()))
         return failed(*error);
     // Asked before anything replaces the file; declining leaves the file on disk as it was.
     if (file.lostCharacters() &&
-        !services.prompts.confirm(kSaveTitle, u"Some characters of the script cannot be written in "
-                                              u"the system's encoding (" +
-                                                  services.files.encodingName() +
-                                                  u") and would be lost.\n\nSave anyway?"))
+        !services.prompts.confirm(kSaveTitle, saveLosesCharacters(services.files.encodingName())))
         return FileOutcome::Cancelled;
-    if (const std::optional<FileError> error = file.close())
+    if (const FileStatus error = file.close())
         return failed(*error);
     return FileOutcome::Done;
 }

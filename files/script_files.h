@@ -2,18 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_dialog.h"
+#include "files/prompts.h"
+#include "files/text_files.h"
+
+#include <memory>
+
 namespace vexlume {
 
-class FileDialog;
-class Prompts;
 class ScriptBuffer;
-class TextFiles;
 
 // What the File menu needs: the window's dialog, the file routines and a way to tell the user.
 struct FileServices {
     FileDialog &dialog;
     TextFiles &files;
     Prompts &prompts;
+};
+
+// The same, owned by a window for its life: the desktop's (platform/desktop_services.h) or a
+// test's stand-ins.
+struct OwnedFileServices {
+    std::unique_ptr<FileDialog> dialog;
+    std::unique_ptr<TextFiles> files;
+    std::unique_ptr<Prompts> prompts;
+
+    FileServices use() const { return {*dialog, *files, *prompts}; }
 };
 
 enum class FileOutcome { Done, Cancelled, Failed };

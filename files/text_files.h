@@ -11,10 +11,26 @@
 
 namespace vexlume {
 
-// Why a file could not be opened, read or written, as the system words it.
+// Why a file could not be opened, read or written. The sentences the user reads are made from it
+// in one place (messages.h).
 struct FileError {
+    enum class Kind {
+        System,    // the system refused: reason says why, in its own words
+        Folder,    // the path names a folder
+        NamedPipe, // ... a named pipe, which might never end or never start
+        Socket,
+        Device,   // ... a device, such as /dev/zero
+        Special,  // ... anything else that is not a regular file
+        TooLarge, // the file holds more than the most openInput reads
+        NoRoom,   // the file system took no more data, and gave no reason
+    };
+    Kind kind = Kind::System;
     std::u16string reason;
 };
+
+// What was asked for, or why it could not be had; and nothing, or why it could not be done.
+template <typename T> using FileResult = std::variant<T, FileError>;
+using FileStatus = std::optional<FileError>;
 
 // A text file opened for reading, decoded from the system's 8-bit encoding.
 class TextFileIn {
@@ -27,31 +43,27 @@ public:
     virtual bool lostCharacters() const = 0;
 };
 
-// A text file opened for writing. Nothing replaces the file on disk before Close succeeds, so a
-// failed save leaves an existing file as it was, and so does destroying it without Close.
+// A text file opened for writing. Nothing replaces the file on disk before close() succeeds, so a
+// failed save leaves an existing file as it was, and so does destroying it without close().
 class TextFileOut {
 public:
     virtual ~TextFileOut() = default;
     // Writes the text followed by a line end; returns why it could not, if it could not. After a
-    // failure the file takes nothing more and Close returns the same reason.
-    virtual std::optional<FileError> print(std::u16string_view text) = 0;
+    // failure the file takes nothing more and close() returns the same reason.
+    virtual FileStatus print(std::u16string_view text) = 0;
     // True when some characters printed have no encoding in the system's and were replaced.
     virtual bool lostCharacters() const = 0;
     // Returns why the file could not be written, or nothing once it is safely on disk.
-    virtual std::optional<FileError> close() = 0;
+    virtual FileStatus close() = 0;
 };
-
-// openInput refuses larger files: reading one would hold the window up for seconds, and no
-// script comes near it (32767 steps make about 1 MB).
-inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
 
 class TextFiles {
 public:
     virtual ~TextFiles() = default;
-    virtual std::variant<std::unique_ptr<TextFileIn>, FileError>
-    openInput(const std::u16string &path) = 0;
-    virtual std::variant<std::unique_ptr<TextFileOut>, FileError>
-    openOutput(const std::u16string &path) = 0;
+    // Only a regular file of at most maxInputBytes() is read.
+    virtual FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) = 0;
+    virtual FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) = 0;
+    virtual std::int64_t maxInputBytes() const = 0;
     virtual std::u16string encodingName() const = 0;
 };
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/editor_script_buffer.h"
 
+#include "platform/qt_strings.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -13,7 +15,7 @@ namespace vexlume {
 namespace {
 
 QByteArray utf8(std::u16string_view text) {
-    return QStringView(text.data(), qsizetype(text.size())).toUtf8();
+    return qtView(text).toUtf8();
 }
 
 // How many UTF-16 units the UTF-8 character with this lead byte takes.

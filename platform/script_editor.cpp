@@ -3,6 +3,7 @@
 #include "platform/script_editor.h"
 
 #include "platform/script_editor_accessible.h"
+#include "platform/system_colours.h"
 
 #include <QAccessible>
 
@@ -42,7 +43,7 @@ ScriptEditor::ScriptEditor(QWidget *parent)
 
     setFont(QFont());
     setPaper(Qt::black);
-    setColor(QColor(0xFF, 0, 0));
+    setColor(kRed);
     setCaretForegroundColor(Qt::white);
     setCaretWidth(2);
     setSelectionBackgroundColor(QColor(0x3A, 0x6E, 0xD0));

@@ -19,4 +19,7 @@ constexpr QColor colourOf(SystemColour) {
     return QColor(0, 0, 0);
 }
 
+// The program's own red, of the captions and the script text.
+inline constexpr QColor kRed(0xFF, 0, 0);
+
 } // namespace vexlume

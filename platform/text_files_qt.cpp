@@ -3,6 +3,7 @@
 #include "platform/text_files_qt.h"
 
 #include "files/line_reader.h"
+#include "platform/qt_strings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,41 +24,37 @@ namespace vexlume {
 
 namespace {
 
-QStringView view(std::u16string_view text) {
-    return {text.data(), qsizetype(text.size())};
-}
-
 FileError reasonOf(const QFileDevice &file) {
-    return {file.errorString().toStdU16String()};
+    return {FileError::Kind::System, file.errorString().toStdU16String()};
 }
 
 FileError systemError(int code) {
-    return {qt_error_string(code).toStdU16String()};
+    return {FileError::Kind::System, qt_error_string(code).toStdU16String()};
 }
 
 // The reasons the system gives for a folder are vague; name the real one.
-const FileError kFolder{u"it is a folder, not a file"};
+const FileError kFolder{FileError::Kind::Folder, {}};
 
 #ifdef Q_OS_UNIX
 // Only a regular file holds a script: a device such as /dev/zero never ends, and a named pipe that
 // nothing writes to would hold the window for good.
-std::optional<FileError> notAFile(mode_t mode) {
+FileStatus notAFile(mode_t mode) {
     if (S_ISREG(mode))
         return std::nullopt;
     if (S_ISDIR(mode))
         return kFolder;
     if (S_ISFIFO(mode))
-        return FileError{u"it is a named pipe, not a file"};
+        return FileError{FileError::Kind::NamedPipe, {}};
     if (S_ISSOCK(mode))
-        return FileError{u"it is a socket, not a file"};
+        return FileError{FileError::Kind::Socket, {}};
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return FileError{u"it is a device, not a file"};
-    return FileError{u"it is not a regular file"};
+        return FileError{FileError::Kind::Device, {}};
+    return FileError{FileError::Kind::Special, {}};
 }
 
 // Looked at before it is opened, so that opening a device has no effect on it, and opened without
 // blocking and looked at again, in case it was swapped for a pipe in between.
-std::optional<FileError> openRegularFile(QFile &file) {
+FileStatus openRegularFile(QFile &file) {
     const QByteArray name = QFile::encodeName(file.fileName());
     struct stat info {};
     if (::stat(name.constData(), &info) == 0)
@@ -66,8 +63,7 @@ std::optional<FileError> openRegularFile(QFile &file) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return systemError(errno);
-    std::optional<FileError> error =
-        ::fstat(fd, &info) == 0 ? notAFile(info.st_mode) : systemError(errno);
+    FileStatus error = ::fstat(fd, &info) == 0 ? notAFile(info.st_mode) : systemError(errno);
     if (!error && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         error = systemError(errno);
     if (!error &&
@@ -86,12 +82,12 @@ int syncToDisk(int fd) {
     return result;
 }
 #else
-std::optional<FileError> openRegularFile(QFile &file) {
+FileStatus openRegularFile(QFile &file) {
     const QFileInfo info(file.fileName());
     if (info.isDir())
         return kFolder;
     if (info.exists() && !info.isFile())
-        return FileError{u"it is not a regular file"};
+        return FileError{FileError::Kind::Special, {}};
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return reasonOf(file);
     return std::nullopt;
@@ -104,7 +100,7 @@ int syncToDisk(int fd) {
 
 // The limit holds for the bytes read, not for the size the system reports: files under /proc
 // report 0 and hold text.
-std::variant<QByteArray, FileError> readAtMostTheLimit(QFile &file) {
+FileResult<QByteArray> readAtMostTheLimit(QFile &file) {
     constexpr qint64 kChunk = qint64{1} << 20;
     QByteArray bytes;
     bytes.reserve(std::clamp<qint64>(file.size(), 0, kMaxTextFileBytes) + 1);
@@ -120,9 +116,7 @@ std::variant<QByteArray, FileError> readAtMostTheLimit(QFile &file) {
         if (read == 0)
             return bytes;
         if (bytes.size() > kMaxTextFileBytes)
-            return FileError{u"it is larger than " +
-                             QString::number(kMaxTextFileBytes >> 20).toStdU16String() +
-                             u" MB, the most Open reads"};
+            return FileError{FileError::Kind::TooLarge, {}};
     }
 }
 
@@ -151,15 +145,15 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     FileError reason() const { return reasonOf(file_); }
 
-    std::optional<FileError> print(std::u16string_view text) override {
-        const TextCodec::Encoded encoded = codec_.encode(view(text));
+    FileStatus print(std::u16string_view text) override {
+        const TextCodec::Encoded encoded = codec_.encode(qtView(text));
         lost_ = lost_ || encoded.lost;
         writeAll(encoded.bytes);
         writeAll("\r\n");
         return error_;
     }
     bool lostCharacters() const override { return lost_; }
-    std::optional<FileError> close() override {
+    FileStatus close() override {
         if (!error_ && syncToDisk(file_.handle()) != 0)
             fail(systemError(errno));
         if (!error_ && !file_.commit())
@@ -176,7 +170,7 @@ private:
             if (written > 0)
                 bytes = bytes.sliced(written);
             else
-                fail(written < 0 ? reason() : FileError{u"the file system took no more data"});
+                fail(written < 0 ? reason() : FileError{FileError::Kind::NoRoom, {}});
         }
     }
     void fail(FileError error) {
@@ -186,25 +180,23 @@ private:
 
     QSaveFile file_; // discards what was written unless committed
     const TextCodec codec_;
-    std::optional<FileError> error_;
+    FileStatus error_;
     bool lost_ = false;
 };
 
 } // namespace
 
-std::variant<std::unique_ptr<TextFileIn>, FileError>
-QtTextFiles::openInput(const std::u16string &path) {
+FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16string &path) {
     QFile file(QString::fromStdU16String(path));
     if (auto error = openRegularFile(file))
         return *error;
-    std::variant<QByteArray, FileError> bytes = readAtMostTheLimit(file);
+    FileResult<QByteArray> bytes = readAtMostTheLimit(file);
     if (auto *error = std::get_if<FileError>(&bytes))
         return std::move(*error);
     return std::make_unique<FileIn>(codec_.decode(std::get<QByteArray>(bytes)));
 }
 
-std::variant<std::unique_ptr<TextFileOut>, FileError>
-QtTextFiles::openOutput(const std::u16string &path) {
+FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {
     const QString name = QString::fromStdU16String(path);
     if (QFileInfo(name).isDir())
         return kFolder;

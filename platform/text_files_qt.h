@@ -10,15 +10,19 @@ namespace vexlume {
 // Text files in the encoding of the user's locale, without a byte-order mark. Only regular files
 // are read, and no further than the most Open reads; a file is written in full and synced to disk
 // before it replaces the old one.
+//
+// Open reads at most kMaxTextFileBytes: a larger file would hold the window up for seconds, and no
+// script comes near it (32767 steps make about 1 MB).
+inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
+
 class QtTextFiles final : public TextFiles {
 public:
     explicit QtTextFiles(TextCodec codec = TextCodec::forLocale())
         : codec_(std::move(codec)) {}
 
-    std::variant<std::unique_ptr<TextFileIn>, FileError>
-    openInput(const std::u16string &path) override;
-    std::variant<std::unique_ptr<TextFileOut>, FileError>
-    openOutput(const std::u16string &path) override;
+    FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override;
+    FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override;
+    std::int64_t maxInputBytes() const override { return kMaxTextFileBytes; }
     std::u16string encodingName() const override;
 
 private:

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common_dialog.h"
+#include "tests/modal_dialog.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 using namespace vexlume;
 
@@ -17,16 +16,6 @@ private slots:
     void translatesFilters();
     void showsTheSettingsAndTellsACancel();
     void returnsTheFullPathChosen();
-
-private:
-    // Runs the user's part once the dialog is up.
-    void whenShown(std::function<void(QFileDialog *)> user) {
-        QTimer::singleShot(0, this, [this, user] {
-            QFileDialog *dialog = nullptr;
-            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
-            user(dialog);
-        });
-    }
 };
 
 void TestCommonDialog::translatesFilters_data() {
@@ -54,7 +43,7 @@ void TestCommonDialog::showsTheSettingsAndTellsACancel() {
 
     QString title;
     QStringList filters, selected;
-    whenShown([&](QFileDialog *dialog) {
+    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
         selected = dialog->selectedFiles();
@@ -77,7 +66,7 @@ void TestCommonDialog::returnsTheFullPathChosen() {
     CommonDialog CD1(nullptr);
     CD1.DialogTitle = u"Open File";
     CD1.Filter = u".txt|*.txt|.cfg|*.cfg";
-    whenShown([&](QFileDialog *dialog) {
+    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
         dialog->setDirectory(folder.path());
         dialog->selectFile("script.txt");
         static_cast<QDialog *>(dialog)->accept(); // as the Open button does

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop_services.h"
 #include "platform/picture_box.h"
-#include "platform/script_editor.h"
+#include "tests/file_fixture.h"
+#include "tests/form1_fixture.h"
 #include "tests/pixels.h"
-#include "ui/form1.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -48,30 +49,30 @@ private slots:
     void undoBringsBackAClearedScript();
     void refusesStepsOutOfRange_data();
     void refusesStepsOutOfRange();
-    void fileCommandsShowTheDialog_data();
-    void fileCommandsShowTheDialog();
+    void fileCommandsShowTheRealDialog_data();
+    void fileCommandsShowTheRealDialog();
+    void openAppendsTheChosenFile();
+    void failedSaveKeepsTheScript();
 
 private:
-    QString text() const { return QString::fromStdU16String(editor()->buffer().Text()); }
-    ScriptEditor *editor() const { return form->findChild<ScriptEditor *>("Text1"); }
+    QString text() const { return window.text(); }
+    ScriptEditor *editor() const { return window.editor(); }
     QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
-    void trigger(const char *action) const {
-        QAction *item = form->findChild<QAction *>(action);
-        QVERIFY2(item, action);
-        item->trigger();
-    }
+    void trigger(const char *action) const { window.trigger(action); }
 
+    Form1Fixture window;
     Form1 *form = nullptr;
 };
 
 void TestForm1::init() {
-    form = new Form1;
+    window.make();
+    form = window.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestForm1::cleanup() {
-    delete form;
+    window.destroy();
     form = nullptr;
 }
 
@@ -434,43 +435,67 @@ void TestForm1::refusesStepsOutOfRange() {
     QFETCH(QString, shownAs);
     editor()->buffer().SetText(u"mine");
     field("Text4")->setText(steps);
-    QString shown;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        shown = box->text();
-        box->close();
-    });
     trigger("create");
+    QCOMPARE(window.prompts->warnings.size(), 1);
+    const QString shown = window.prompts->warnings[0];
     QVERIFY2(shown.contains(shownAs) && shown.contains("-32768 to 32767"),
              qPrintable(shown.left(200)));
     QVERIFY2(shown.size() < 200, "the message shows the start of a long value only");
     QCOMPARE(text(), "mine");
 }
 
-void TestForm1::fileCommandsShowTheDialog_data() {
+void TestForm1::fileCommandsShowTheRealDialog_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
-    QTest::newRow("open") << "Open"
-                          << "Open File";
-    QTest::newRow("save as") << "save"
-                             << "Save";
+    QTest::newRow("open") << u"Open"_s << u"Open File"_s;
+    QTest::newRow("save as") << u"save"_s << u"Save"_s;
 }
 
-void TestForm1::fileCommandsShowTheDialog() {
+// The desktop's own file dialog, over the window, as the program makes it.
+void TestForm1::fileCommandsShowTheRealDialog() {
     QFETCH(QString, action);
     QFETCH(QString, title);
-    editor()->buffer().SetText(u"mine");
+    Form1 desktop(desktopFileServices);
+    desktop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    desktop.findChild<ScriptEditor *>("Text1")->buffer().SetText(u"mine");
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    QWidget *parent = nullptr;
+    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
         shown = dialog->windowTitle();
+        parent = dialog->parentWidget();
         dialog->reject();
     });
-    trigger(qPrintable(action));
+    desktop.findChild<QAction *>(action)->trigger();
     QCOMPARE(shown, title);
-    QCOMPARE(text(), "mine");
+    QCOMPARE(parent, &desktop);
+    QCOMPARE(desktop.findChild<ScriptEditor *>("Text1")->buffer().Text(), u"mine");
+}
+
+void TestForm1::openAppendsTheChosenFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("script.cfg");
+    writeBytes(path, "set name a\r\nwait 10");
+    editor()->buffer().SetText(u"mine\r\n");
+    window.dialog->choose(path);
+    trigger("Open");
+    QCOMPARE(text(), "mine\r\nset name a\r\nwait 10\r\n");
+    QVERIFY(window.prompts->errors.isEmpty());
+}
+
+void TestForm1::failedSaveKeepsTheScript() {
+    window.destroy();
+    window.make(std::make_unique<FailingOutputFiles>(
+        FileError{FileError::Kind::System, u"Disk quota exceeded"_s.toStdU16String()}));
+    form = window.form.get();
+    editor()->buffer().SetText(u"set name ^1a\r\nwait 10\r\n");
+    window.dialog->choose(u"/somewhere/script.cfg"_s);
+    trigger("save");
+    QCOMPARE(
+        window.prompts->errors,
+        QStringList{u"Could not save \u201c/somewhere/script.cfg\u201d: Disk quota exceeded.\n\n"
+                    u"The file on disk was not changed; the script is still in the editor."_s});
+    QCOMPARE(text(), "set name ^1a\r\nwait 10\r\n");
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/script_editor.h"
+#include "tests/form1_fixture.h"
 #include "tests/pixels.h"
-#include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
@@ -48,17 +47,19 @@ private:
         return QString::fromStdU16String(help->findChild<ScriptEditor *>("Text1")->buffer().Text());
     }
 
+    Form1Fixture window;
     Form1 *form = nullptr;
 };
 
 void TestHelpAbout::init() {
-    form = new Form1;
+    window.make();
+    form = window.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void TestHelpAbout::cleanup() {
-    delete form;
+    window.destroy();
     QTRY_VERIFY(windows<Form3>().isEmpty() && windows<Form2>().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include "files/messages.h"
 #include "platform/picture_box.h"
 #include "platform/script_editor.h"
 #include "platform/system_colours.h"
@@ -27,7 +28,6 @@ namespace vexlume {
 namespace {
 
 constexpr QSize kClientSize(twipsToPixels(5985), twipsToPixels(9045));
-constexpr QColor kRed(0xFF, 0, 0);
 
 QPalette withColours(QPalette palette, const QColor &background, const QColor &text) {
     palette.setColor(QPalette::Window, background);
@@ -56,15 +56,11 @@ template <typename Window> void showOnce(QPointer<Window> &window) {
     window->activateWindow();
 }
 
-QString elided(const QString &text) {
-    constexpr int kShown = 40;
-    return text.size() <= kShown ? text : text.left(kShown) + QChar(0x2026);
-}
-
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QMainWindow(parent) {
+Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
+    : QMainWindow(parent)
+    , services_(makeServices(this)) {
     setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
     setWindowIcon(appIcon());
 
@@ -143,6 +139,7 @@ void Form1::createSwatches(QWidget *client) {
         box->setGeometry(
             twipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
         connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });
+        swatches_.append(box);
     }
 }
 
@@ -185,8 +182,8 @@ void Form1::createOptions(QWidget *client) {
 
 void Form1::orderTabs() {
     QList<QWidget *> order{Text1, Text2, Text3, Text4, Picture1, Text5};
-    for (const ColourSwatch &swatch : kPalette)
-        order.append(findChild<QWidget *>(QString::fromLatin1(swatch.control)));
+    for (PictureBox *swatch : swatches_)
+        order.append(swatch);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -197,11 +194,11 @@ ScriptOptions Form1::options() const {
 }
 
 void Form1::OpenClick() {
-    OpenScriptFile(Text1->buffer(), fileServices());
+    OpenScriptFile(Text1->buffer(), services_.use());
 }
 
 void Form1::saveClick() {
-    SaveScriptFile(Text1->buffer(), fileServices());
+    SaveScriptFile(Text1->buffer(), services_.use());
 }
 
 void Form1::selectClick() {
@@ -217,21 +214,15 @@ void Form1::clear2Click() {
 }
 
 void Form1::createClick() {
-    QString problem;
     switch (AppendFlashScript(Text1->buffer(), options())) {
     case CreateOutcome::Appended:
         return;
     case CreateOutcome::StepsOutOfRange:
-        problem = QStringLiteral("The Steps value \u201c%1\u201d is out of range.\n\n"
-                                 "Steps must be a number from -32768 to 32767.")
-                      .arg(elided(Text4->text()));
-        break;
+        return services_.prompts->warning(
+            messages::kCreateTitle, messages::stepsOutOfRange(Text4->text().toStdU16String()));
     case CreateOutcome::TooLarge:
-        problem = QStringLiteral("This script would be too large for the editor.\n\n"
-                                 "Use fewer steps or a shorter clan tag, name or wait.");
-        break;
+        return services_.prompts->warning(messages::kCreateTitle, messages::scriptTooLarge());
     }
-    prompts_.warning(u"Create script", problem.toStdU16String());
 }
 
 void Form1::contentsClick() {

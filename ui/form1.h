@@ -3,13 +3,11 @@
 #pragma once
 
 #include "files/script_files.h"
-#include "platform/common_dialog.h"
-#include "platform/message_prompts.h"
-#include "platform/text_files_qt.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <string_view>
 
 class QLineEdit;
@@ -29,7 +27,10 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    // Makes the file dialog, the file routines and the prompts of the window it is given.
+    using ServicesFactory = std::function<OwnedFileServices(QWidget *window)>;
+
+    explicit Form1(const ServicesFactory &makeServices, QWidget *parent = nullptr);
     ~Form1() override;
 
 private:
@@ -39,7 +40,6 @@ private:
     void createOptions(QWidget *client);
     void orderTabs();
     ScriptOptions options() const;
-    FileServices fileServices() { return {CD1, files_, prompts_}; }
 
     void OpenClick();
     void saveClick();
@@ -52,15 +52,14 @@ private:
     void swatchClick(std::u16string_view code);
 
     PictureBox *Picture1 = nullptr;
+    QList<PictureBox *> swatches_; // Picture2 to Picture11, left to right
     ScriptEditor *Text1 = nullptr;
     NamePreview *preview_ = nullptr;
     QLineEdit *Text2 = nullptr;
     QLineEdit *Text3 = nullptr;
     QLineEdit *Text4 = nullptr;
     QLineEdit *Text5 = nullptr;
-    CommonDialog CD1{this};
-    QtTextFiles files_;
-    MessagePrompts prompts_{this};
+    OwnedFileServices services_; // the file dialog CD1 among them
     // Top-level windows of their own, so that they outlive a closed main window.
     QPointer<Form2> about_;
     QPointer<Form3> help_;

@@ -13,7 +13,6 @@ namespace vexlume {
 
 namespace {
 
-constexpr QColor kRed(0xFF, 0, 0);
 constexpr QColor kBlue(0, 0, 0xFF);
 
 // The classic dialog face, or the nearest face of the same metrics where it is missing.

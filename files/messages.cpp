@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/messages.h"
+
+#include <algorithm>
+
+namespace vexlume::messages {
+
+namespace {
+
+std::u16string nativePath(std::u16string_view path) {
+    std::u16string native(path);
+#ifdef _WIN32
+    std::replace(native.begin(), native.end(), u'/', u'\\');
+#endif
+    return native;
+}
+
+std::u16string quoted(std::u16string_view text) {
+    return std::u16string(u"\u201c").append(text).append(u"\u201d");
+}
+
+std::u16string number(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+// At most 40 characters of a text typed by the user, so that a pasted page cannot fill the
+// screen; a surrogate pair is never cut in half.
+std::u16string elided(std::u16string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return std::u16string(text);
+    std::size_t cut = kShown;
+    if (text[cut] >= 0xDC00 && text[cut] <= 0xDFFF)
+        --cut;
+    return std::u16string(text.substr(0, cut)).append(u"\u2026");
+}
+
+} // namespace
+
+std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
+    switch (error.kind) {
+    case FileError::Kind::System:
+        return error.reason;
+    case FileError::Kind::Folder:
+        return u"it is a folder, not a file";
+    case FileError::Kind::NamedPipe:
+        return u"it is a named pipe, not a file";
+    case FileError::Kind::Socket:
+        return u"it is a socket, not a file";
+    case FileError::Kind::Device:
+        return u"it is a device, not a file";
+    case FileError::Kind::Special:
+        return u"it is not a regular file";
+    case FileError::Kind::TooLarge:
+        return u"it is larger than " + number(maxInputBytes >> 20) + u" MB, the most Open reads";
+    case FileError::Kind::NoRoom:
+        return u"the file system took no more data";
+    }
+    return error.reason;
+}
+
+std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
+    return u"Could not open " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
+           u".\n\nThe script was not changed.";
+}
+
+std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding) {
+    return u"Some characters of " + quoted(nativePath(path)) +
+           u" are not valid text in the system's encoding (" + std::u16string(encoding) +
+           u") and were replaced by \u201c\uFFFD\u201d.";
+}
+
+std::u16string saveFailed(std::u16string_view path, std::u16string_view reason) {
+    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
+           u".\n\nThe file on disk was not changed; the script is still in the editor.";
+}
+
+std::u16string saveLosesCharacters(std::u16string_view encoding) {
+    return u"Some characters of the script cannot be written in the system's encoding (" +
+           std::u16string(encoding) + u") and would be lost.\n\nSave anyway?";
+}
+
+std::u16string stepsOutOfRange(std::u16string_view steps) {
+    return u"The Steps value " + quoted(elided(steps)) +
+           u" is out of range.\n\nSteps must be a number from -32768 to 32767.";
+}
+
+std::u16string scriptTooLarge() {
+    return u"This script would be too large for the editor.\n\n"
+           u"Use fewer steps or a shorter clan tag, name or wait.";
+}
+
+} // namespace vexlume::messages

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/text_files.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every sentence the program tells the user about files and scripts, in the window and on the
+// command line alike. Paths are shown with the system's own separators.
+namespace vexlume::messages {
+
+inline constexpr std::u16string_view kOpenTitle = u"Open File";
+inline constexpr std::u16string_view kSaveTitle = u"Save";
+inline constexpr std::u16string_view kCreateTitle = u"Create script";
+
+// The reason of a failure, as the end of a sentence: "it is a folder, not a file".
+std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
+
+std::u16string openFailed(std::u16string_view path, std::u16string_view reason);
+std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding);
+std::u16string saveFailed(std::u16string_view path, std::u16string_view reason);
+std::u16string saveLosesCharacters(std::u16string_view encoding);
+
+std::u16string stepsOutOfRange(std::u16string_view steps);
+std::u16string scriptTooLarge();
+
+} // namespace vexlume::messages

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Stand-ins for the user at the file dialog and the message boxes, and for a disk that fails.
+#include "files/file_dialog.h"
+#include "files/prompts.h"
+#include "files/text_files.h"
+#include "platform/text_files_qt.h"
+
+#include <QStringList>
+#include <QtTest>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexlume {
+
+// A dialog whose user answers from a script: a path to choose, or cancel. It records what the
+// program had set when each dialog was shown.
+class ScriptedDialog final : public FileDialog {
+public:
+    struct Shown {
+        std::u16string title, filter, fileName;
+        bool save;
+    };
+
+    void choose(const QString &path) { answers_.push_back(path.toStdU16String()); }
+    void cancel() { answers_.push_back(std::nullopt); }
+
+    bool ShowOpen() override { return show(false); }
+    bool ShowSave() override { return show(true); }
+
+    std::vector<Shown> shown;
+
+private:
+    bool show(bool save) {
+        shown.push_back({DialogTitle, Filter, FileName, save});
+        QTEST_ASSERT(!answers_.empty());
+        const std::optional<std::u16string> answer = answers_.front();
+        answers_.pop_front();
+        if (answer)
+            FileName = *answer;
+        return answer.has_value();
+    }
+
+    std::deque<std::optional<std::u16string>> answers_;
+};
+
+class RecordingPrompts final : public Prompts {
+public:
+    void error(std::u16string_view, std::u16string_view message) override { errors << qt(message); }
+    void warning(std::u16string_view, std::u16string_view message) override {
+        warnings << qt(message);
+    }
+    bool confirm(std::u16string_view, std::u16string_view message) override {
+        questions << qt(message);
+        return goOn;
+    }
+
+    QStringList errors, warnings, questions;
+    bool goOn = false; // the answer to every question
+
+private:
+    static QString qt(std::u16string_view text) {
+        return QString::fromStdU16String(std::u16string(text));
+    }
+};
+
+// The real text files, on a disk that takes nothing more: every file opens for writing, and
+// writing fails with the reason given.
+class FailingOutputFiles final : public TextFiles {
+public:
+    explicit FailingOutputFiles(FileError failure)
+        : failure_(std::move(failure)) {}
+
+    FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override {
+        return real_.openInput(path);
+    }
+    FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &) override {
+        return std::make_unique<Out>(failure_);
+    }
+    std::int64_t maxInputBytes() const override { return real_.maxInputBytes(); }
+    std::u16string encodingName() const override { return real_.encodingName(); }
+
+private:
+    struct Out final : TextFileOut {
+        explicit Out(FileError failure)
+            : failure(std::move(failure)) {}
+        FileStatus print(std::u16string_view) override { return failure; }
+        bool lostCharacters() const override { return false; }
+        FileStatus close() override { return failure; }
+        FileError failure;
+    };
+
+    QtTextFiles real_;
+    const FileError failure_;
+};
+
+} // namespace vexlume
