@@ -21,7 +21,6 @@ public:
     struct Selection {
         std::size_t start = 0;
         std::size_t length = 0;
-        friend bool operator==(const Selection &, const Selection &) = default;
     };
 
     virtual ~ScriptBuffer() = default;

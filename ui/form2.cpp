@@ -5,7 +5,6 @@
 #include "generated/version.h"
 #include "platform/system_colours.h"
 #include "platform/twips.h"
-#include "ui/secondary_window.h"
 
 #include <QLabel>
 
@@ -28,9 +27,7 @@ QFont sansSerif(qreal pointSize, bool bold = false) {
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QWidget(parent) {
-    setUpSecondaryWindow(*this, QStringLiteral(" About"),
-                         {twipsToPixels(4440), twipsToPixels(2745)});
+    : SecondaryWindow(QStringLiteral(" About"), 4440, 2745, parent) {
     setFont(sansSerif(8.25)); // the window's default font, which the small labels use
 
     struct Caption {

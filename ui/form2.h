@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "ui/secondary_window.h"
 
 namespace vexlume {
 
 // The About window: title, version and the makers' credit and contact lines.
-class Form2 : public QWidget {
+class Form2 : public SecondaryWindow {
     Q_OBJECT
 
 public:

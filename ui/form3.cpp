@@ -7,7 +7,6 @@
 #include "platform/system_colours.h"
 #include "platform/twips.h"
 #include "script/line_end.h"
-#include "ui/secondary_window.h"
 
 #include <string>
 
@@ -46,9 +45,7 @@ std::u16string helpText() {
 } // namespace
 
 Form3::Form3(QWidget *parent)
-    : QWidget(parent) {
-    setUpSecondaryWindow(*this, QStringLiteral(" Help"),
-                         {twipsToPixels(5310), twipsToPixels(4440)});
+    : SecondaryWindow(QStringLiteral(" Help"), 5310, 4440, parent) {
 
     Text1 = new ScriptEditor(this);
     Text1->setObjectName(QStringLiteral("Text1"));

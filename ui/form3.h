@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "ui/secondary_window.h"
 
 namespace vexlume {
 
@@ -10,7 +10,7 @@ class ScriptEditor;
 
 // The Help window: how to use the program, in a text box the reader may scribble in until the
 // window is closed.
-class Form3 : public QWidget {
+class Form3 : public SecondaryWindow {
     Q_OBJECT
 
 public:
