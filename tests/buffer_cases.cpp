@@ -22,20 +22,15 @@ enum Op {
     ClearSelectedOp
 };
 
-struct Start {
+// A text with its selection, before or after an operation.
+struct State {
     QString text;
     int selStart = 0;
     int selLength = 0;
 };
 
-struct Expect {
-    QString text;
-    int selStart = 0;
-    int selLength = 0;
-};
-
-void row(const char *name, const Start &start, Op op, const QString &arg, int n,
-         const Expect &expect) {
+void row(const char *name, const State &start, Op op, const QString &arg, int n,
+         const State &expect) {
     QTest::newRow(name) << start.text << start.selStart << start.selLength << int(op) << arg << n
                         << expect.text << expect.selStart << expect.selLength;
 }

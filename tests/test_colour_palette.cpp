@@ -6,7 +6,6 @@
 #include <QtTest>
 
 using namespace vexlume;
-
 using namespace Qt::StringLiterals;
 
 class TestColourPalette : public QObject {

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace vexlume;
+using namespace Qt::StringLiterals;
 
 class TestCommonDialog : public QObject {
     Q_OBJECT
@@ -21,10 +22,10 @@ private slots:
 void TestCommonDialog::translatesFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("pairs") << ".txt|*.txt|.cfg|*.cfg"
+    QTest::newRow("pairs") << u".txt|*.txt|.cfg|*.cfg"_s
                            << QStringList{".txt (*.txt)", ".cfg (*.cfg)"};
-    QTest::newRow("no bar") << "*.cfg" << QStringList{"*.cfg (*.cfg)"};
-    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("no bar") << u"*.cfg"_s << QStringList{"*.cfg (*.cfg)"};
+    QTest::newRow("empty") << u""_s << QStringList{};
 }
 
 void TestCommonDialog::translatesFilters() {

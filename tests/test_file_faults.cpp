@@ -15,6 +15,7 @@
 #include <cstring>
 
 using namespace vexlume;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -99,17 +100,17 @@ void TestFileFaults::keepsTheOldFileWhenTheDiskFails_data() {
     QTest::addColumn<QString>("reason"); // empty: the save succeeds
 
     const QString full = "No space left on device", broken = "Input/output error";
-    QTest::newRow("small writes, no fault") << 4096 << "" << 0 << false << 0 << "";
-    QTest::newRow("first write, disk full") << 0 << "first" << ENOSPC << false << 0 << full;
-    QTest::newRow("first write, I/O error") << 0 << "first" << EIO << false << 0 << broken;
-    QTest::newRow("short write into a full disk") << 0 << "first" << ENOSPC << true << 0 << full;
-    QTest::newRow("middle write, disk full") << 4096 << "middle" << ENOSPC << false << 0 << full;
+    QTest::newRow("small writes, no fault") << 4096 << u""_s << 0 << false << 0 << u""_s;
+    QTest::newRow("first write, disk full") << 0 << u"first"_s << ENOSPC << false << 0 << full;
+    QTest::newRow("first write, I/O error") << 0 << u"first"_s << EIO << false << 0 << broken;
+    QTest::newRow("short write into a full disk") << 0 << u"first"_s << ENOSPC << true << 0 << full;
+    QTest::newRow("middle write, disk full") << 4096 << u"middle"_s << ENOSPC << false << 0 << full;
     QTest::newRow("short middle write, I/O error")
-        << 4096 << "middle" << EIO << true << 0 << broken;
-    QTest::newRow("last write, disk full") << 4096 << "last" << ENOSPC << false << 0 << full;
-    QTest::newRow("last write, I/O error") << 4096 << "last" << EIO << false << 0 << broken;
-    QTest::newRow("sync, I/O error") << 0 << "" << 0 << false << EIO << broken;
-    QTest::newRow("sync, disk full") << 0 << "" << 0 << false << ENOSPC << full;
+        << 4096 << u"middle"_s << EIO << true << 0 << broken;
+    QTest::newRow("last write, disk full") << 4096 << u"last"_s << ENOSPC << false << 0 << full;
+    QTest::newRow("last write, I/O error") << 4096 << u"last"_s << EIO << false << 0 << broken;
+    QTest::newRow("sync, I/O error") << 0 << u""_s << 0 << false << EIO << broken;
+    QTest::newRow("sync, disk full") << 0 << u""_s << 0 << false << ENOSPC << full;
 }
 
 void TestFileFaults::keepsTheOldFileWhenTheDiskFails() {

@@ -8,6 +8,9 @@
 #include <QtTest>
 
 using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(vexlume::ScriptOptions)
 
 namespace {
 
@@ -44,70 +47,30 @@ private slots:
 };
 
 void TestFlashScript::writesOneStepPerCount_data() {
-    QTest::addColumn<QString>("clanTag");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("wait");
+    QTest::addColumn<ScriptOptions>("options");
     QTest::addColumn<QString>("expected");
 
-    const QString step = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
-    QTest::newRow("defaults") << "-=ZOK=-"
-                              << "Quillo-"
-                              << "10"
-                              << "10" << repeated(step, 10);
-    QTest::newRow("one step") << "-=ZOK=-"
-                              << "Quillo-"
-                              << "1"
-                              << "10" << step;
-    QTest::newRow("rounded steps") << "-=ZOK=-"
-                                   << "Quillo-"
-                                   << "2.5"
-                                   << "10" << repeated(step, 2);
-    QTest::newRow("zero steps") << "-=ZOK=-"
-                                << "Quillo-"
-                                << "0"
-                                << "10"
-                                << "";
-    QTest::newRow("negative steps") << "-=ZOK=-"
-                                    << "Quillo-"
-                                    << "-3"
-                                    << "10"
-                                    << "";
-    QTest::newRow("no number") << "-=ZOK=-"
-                               << "Quillo-"
-                               << "many"
-                               << "10"
-                               << "";
-    QTest::newRow("empty steps") << "-=ZOK=-"
-                                 << "Quillo-"
-                                 << ""
-                                 << "10"
-                                 << "";
-    QTest::newRow("empty clan tag") << ""
-                                    << "Quillo-"
-                                    << "1"
-                                    << "10"
-                                    << "set name Quillo-\r\nwait 10\r\n";
-    QTest::newRow("empty wait") << "[A]"
-                                << "b"
-                                << "1"
-                                << ""
-                                << "set name [A]b\r\nwait \r\n";
-    QTest::newRow("fields pass unchanged")
-        << " x " << QString::fromUtf16(u"N\u00e4me ^1") << "1"
-        << " 5 " << QString::fromUtf16(u"set name  x N\u00e4me ^1\r\nwait  5 \r\n");
+    const QString step = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n"_s;
+    QTest::newRow("defaults") << defaults << repeated(step, 10);
+    QTest::newRow("one step") << withSteps(u"1") << step;
+    QTest::newRow("rounded steps") << withSteps(u"2.5") << repeated(step, 2);
+    QTest::newRow("zero steps") << withSteps(u"0") << QString();
+    QTest::newRow("negative steps") << withSteps(u"-3") << QString();
+    QTest::newRow("no number") << withSteps(u"many") << QString();
+    QTest::newRow("empty steps") << withSteps(u"") << QString();
+    QTest::newRow("empty clan tag")
+        << ScriptOptions{u"", u"Quillo-", u"1", u"10"} << u"set name Quillo-\r\nwait 10\r\n"_s;
+    QTest::newRow("empty wait") << ScriptOptions{u"[A]", u"b", u"1", u""}
+                                << u"set name [A]b\r\nwait \r\n"_s;
+    QTest::newRow("fields pass unchanged") << ScriptOptions{u" x ", u"N\u00e4me ^1", u"1", u" 5 "}
+                                           << u"set name  x N\u00e4me ^1\r\nwait  5 \r\n"_s;
 }
 
 void TestFlashScript::writesOneStepPerCount() {
-    QFETCH(QString, clanTag);
-    QFETCH(QString, name);
-    QFETCH(QString, steps);
-    QFETCH(QString, wait);
+    QFETCH(ScriptOptions, options);
     QFETCH(QString, expected);
 
     MemoryScriptBuffer buffer;
-    const ScriptOptions options{clanTag.toStdU16String(), name.toStdU16String(),
-                                steps.toStdU16String(), wait.toStdU16String()};
     QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::Appended);
     QCOMPARE(QString::fromStdU16String(buffer.Text()), expected);
 }

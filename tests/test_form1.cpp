@@ -16,7 +16,6 @@
 #include <QtTest>
 
 using namespace vexlume;
-
 using namespace Qt::StringLiterals;
 
 class TestForm1 : public QObject {
@@ -116,33 +115,26 @@ void TestForm1::placesEveryControl_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("banner") << "Picture1"
-                            << "client" << QRect(0, 0, 401, 145) << "";
-    QTest::newRow("options") << "Frame1"
-                             << "client" << QRect(8, 208, 385, 73)
-                             << "Vexlume Script Maker Options";
-    QTest::newRow("clan tag frame") << "Frame3"
-                                    << "Frame1" << QRect(8, 24, 89, 41) << "Clan tag";
-    QTest::newRow("clan tag") << "Text2"
-                              << "Frame3" << QRect(8, 16, 73, 19) << "";
-    QTest::newRow("name frame") << "Frame2"
-                                << "Frame1" << QRect(104, 24, 89, 41) << "Name";
-    QTest::newRow("name") << "Text3"
-                          << "Frame2" << QRect(8, 16, 73, 19) << "";
-    QTest::newRow("steps frame") << "Frame4"
-                                 << "Frame1" << QRect(200, 24, 89, 41) << "Steps";
-    QTest::newRow("steps") << "Text4"
-                           << "Frame4" << QRect(8, 16, 73, 19) << "";
-    QTest::newRow("wait frame") << "Frame5"
-                                << "Frame1" << QRect(296, 24, 81, 41) << "Wait";
-    QTest::newRow("wait") << "Text5"
-                          << "Frame5" << QRect(8, 16, 65, 19) << "";
-    QTest::newRow("editor") << "Text1"
-                            << "client" << QRect(8, 288, 385, 305) << "";
+    QTest::newRow("banner") << u"Picture1"_s << u"client"_s << QRect(0, 0, 401, 145) << u""_s;
+    QTest::newRow("options") << u"Frame1"_s << u"client"_s << QRect(8, 208, 385, 73)
+                             << u"Vexlume Script Maker Options"_s;
+    QTest::newRow("clan tag frame")
+        << u"Frame3"_s << u"Frame1"_s << QRect(8, 24, 89, 41) << u"Clan tag"_s;
+    QTest::newRow("clan tag") << u"Text2"_s << u"Frame3"_s << QRect(8, 16, 73, 19) << u""_s;
+    QTest::newRow("name frame") << u"Frame2"_s << u"Frame1"_s << QRect(104, 24, 89, 41)
+                                << u"Name"_s;
+    QTest::newRow("name") << u"Text3"_s << u"Frame2"_s << QRect(8, 16, 73, 19) << u""_s;
+    QTest::newRow("steps frame") << u"Frame4"_s << u"Frame1"_s << QRect(200, 24, 89, 41)
+                                 << u"Steps"_s;
+    QTest::newRow("steps") << u"Text4"_s << u"Frame4"_s << QRect(8, 16, 73, 19) << u""_s;
+    QTest::newRow("wait frame") << u"Frame5"_s << u"Frame1"_s << QRect(296, 24, 81, 41)
+                                << u"Wait"_s;
+    QTest::newRow("wait") << u"Text5"_s << u"Frame5"_s << QRect(8, 16, 65, 19) << u""_s;
+    QTest::newRow("editor") << u"Text1"_s << u"client"_s << QRect(8, 288, 385, 305) << u""_s;
     for (int i = 0; i < 10; ++i) {
         const QString name = QStringLiteral("Picture%1").arg(i + 2);
         QTest::newRow(qPrintable(name))
-            << name << "client" << QRect(48 + 32 * i, 168, 25, 25) << "";
+            << name << u"client"_s << QRect(48 + 32 * i, 168, 25, 25) << u""_s;
     }
 }
 
@@ -419,15 +411,11 @@ void TestForm1::undoBringsBackAClearedScript() {
 void TestForm1::refusesStepsOutOfRange_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shownAs");
-    QTest::newRow("40000") << "40000"
-                           << "40000";
-    QTest::newRow("-40000") << "-40000"
-                            << "-40000";
-    QTest::newRow("beyond double") << "1e400"
-                                   << "1e400";
-    QTest::newRow("hexadecimal") << "&H10000"
-                                 << "&H10000";
-    QTest::newRow("a megabyte of digits") << QString(1 << 20, '9') << "9999";
+    QTest::newRow("40000") << u"40000"_s << u"40000"_s;
+    QTest::newRow("-40000") << u"-40000"_s << u"-40000"_s;
+    QTest::newRow("beyond double") << u"1e400"_s << u"1e400"_s;
+    QTest::newRow("hexadecimal") << u"&H10000"_s << u"&H10000"_s;
+    QTest::newRow("a megabyte of digits") << QString(1 << 20, '9') << u"9999"_s;
 }
 
 void TestForm1::refusesStepsOutOfRange() {

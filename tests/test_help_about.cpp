@@ -10,7 +10,6 @@
 #include <QtTest>
 
 using namespace vexlume;
-
 using namespace Qt::StringLiterals;
 
 class TestHelpAbout : public QObject {
@@ -20,6 +19,7 @@ private slots:
     void init();
     void cleanup();
 
+    void programEndsWithItsLastWindow();
     void helpTwiceGivesOneWindow();
     void reopenedHelpDiscardsEdits();
     void helpTextHasItsThreeParagraphs();
@@ -28,7 +28,6 @@ private slots:
     void aboutShowsTitleVersionAndCredits();
     void aboutCaptionsHaveTheirFontsAndColours_data();
     void aboutCaptionsHaveTheirFontsAndColours();
-    void programEndsWithItsLastWindow();
 
 private:
     template <typename Window> QList<Window *> windows() const {
@@ -125,19 +124,14 @@ void TestHelpAbout::aboutShowsTitleVersionAndCredits_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("title") << "Label1"
-                           << "Vexlume Flashing Name                    Script Maker"
+    QTest::newRow("title") << u"Label1"_s
+                           << u"Vexlume Flashing Name                    Script Maker"_s
                            << QRect(8, 16, 289, 57);
-    QTest::newRow("version") << "Label2"
-                             << "Version 1.0" << QRect(96, 72, 97, 25);
-    QTest::newRow("credit") << "Label3"
-                            << "Created By: " << QRect(80, 104, 137, 17);
-    QTest::newRow("email") << "Label4"
-                           << "Email: " << QRect(80, 120, 145, 17);
-    QTest::newRow("AIM") << "Label5"
-                         << "AIM: " << QRect(80, 136, 137, 17);
-    QTest::newRow("MSN") << "Label6"
-                         << "MSN: " << QRect(80, 152, 137, 17);
+    QTest::newRow("version") << u"Label2"_s << u"Version 1.0"_s << QRect(96, 72, 97, 25);
+    QTest::newRow("credit") << u"Label3"_s << u"Created By: "_s << QRect(80, 104, 137, 17);
+    QTest::newRow("email") << u"Label4"_s << u"Email: "_s << QRect(80, 120, 145, 17);
+    QTest::newRow("AIM") << u"Label5"_s << u"AIM: "_s << QRect(80, 136, 137, 17);
+    QTest::newRow("MSN") << u"Label6"_s << u"MSN: "_s << QRect(80, 152, 137, 17);
 }
 
 void TestHelpAbout::aboutShowsTitleVersionAndCredits() {
@@ -193,7 +187,7 @@ void TestHelpAbout::aboutCaptionsHaveTheirFontsAndColours() {
     QCOMPARE(textLines(inked), lines);
 }
 
-// Runs the real event loop, which ends only when the program would: keep this test last.
+// Runs the real event loop, which ends only when the program would; the tests after it run on.
 void TestHelpAbout::programEndsWithItsLastWindow() {
     Form3 *help = showHelp();
     bool helpOutlivedTheMainWindow = false;

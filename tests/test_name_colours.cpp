@@ -5,7 +5,6 @@
 #include <QtTest>
 
 using namespace vexlume;
-
 using namespace Qt::StringLiterals;
 
 namespace {

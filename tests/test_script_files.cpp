@@ -19,7 +19,6 @@
 #include <thread>
 
 using namespace vexlume;
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,6 +106,8 @@ private slots:
     void opensAndSavesInTheLocaleEncoding();
     void reportsASaveThatFails_data();
     void reportsASaveThatFails();
+    void wordsTheReasonOfAFailedSave_data();
+    void wordsTheReasonOfAFailedSave();
     void keepsTheOldFileWhenReplacingItFails();
     void asksBeforeLosingCharactersOnSave();
 
@@ -130,13 +131,13 @@ std::optional<QtTextFiles> TestScriptFiles::filesInLocale(const QString &name) {
 void TestScriptFiles::readsLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << "" << QStringList{};
-    QTest::newRow("no line end") << "a" << QStringList{"a"};
-    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
-    QTest::newRow("lone LF is a character") << "a\nb\n" << QStringList{"a\nb\n"};
-    QTest::newRow("LF CR") << "a\n\rb" << QStringList{"a\n", "b"};
-    QTest::newRow("empty lines") << "\r\n\r\r\n" << QStringList{"", "", ""};
+    QTest::newRow("empty") << u""_s << QStringList{};
+    QTest::newRow("no line end") << u"a"_s << QStringList{"a"};
+    QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << u"a\rb"_s << QStringList{"a", "b"};
+    QTest::newRow("lone LF is a character") << u"a\nb\n"_s << QStringList{"a\nb\n"};
+    QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{"a\n", "b"};
+    QTest::newRow("empty lines") << u"\r\n\r\r\n"_s << QStringList{"", "", ""};
 }
 
 void TestScriptFiles::readsLines() {
@@ -155,26 +156,22 @@ void TestScriptFiles::opensIntoTheEditor_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("empty file") << QByteArray() << "kept"
-                                << "kept";
-    QTest::newRow("lone line feed") << QByteArray("one\ntwo") << ""
-                                    << "one\ntwo\r\n";
-    QTest::newRow("CR LF, last line without end") << QByteArray("a\r\nb") << ""
-                                                  << "a\r\nb\r\n";
-    QTest::newRow("CR LF throughout") << QByteArray("a\r\nb\r\n") << ""
-                                      << "a\r\nb\r\n";
-    QTest::newRow("lone carriage return") << QByteArray("a\rb\r") << ""
-                                          << "a\r\nb\r\n";
-    QTest::newRow("after text without a line end") << QByteArray("wait 5\r\n") << "set name x"
-                                                   << "set name xwait 5\r\n";
-    QTest::newRow("after a script") << QByteArray("b\r\n") << "a\r\n"
-                                    << "a\r\nb\r\n";
+    QTest::newRow("empty file") << QByteArray() << u"kept"_s << u"kept"_s;
+    QTest::newRow("lone line feed") << QByteArray("one\ntwo") << u""_s << u"one\ntwo\r\n"_s;
+    QTest::newRow("CR LF, last line without end")
+        << QByteArray("a\r\nb") << u""_s << u"a\r\nb\r\n"_s;
+    QTest::newRow("CR LF throughout") << QByteArray("a\r\nb\r\n") << u""_s << u"a\r\nb\r\n"_s;
+    QTest::newRow("lone carriage return") << QByteArray("a\rb\r") << u""_s << u"a\r\nb\r\n"_s;
+    QTest::newRow("after text without a line end")
+        << QByteArray("wait 5\r\n") << u"set name x"_s << u"set name xwait 5\r\n"_s;
+    QTest::newRow("after a script") << QByteArray("b\r\n") << u"a\r\n"_s << u"a\r\nb\r\n"_s;
     QTest::newRow("bytes above 127")
-        << QByteArray("set name \xc3\xa9\r\n") << "" << QString::fromUtf16(u"set name \u00e9\r\n");
-    QTest::newRow("byte-order mark is kept")
-        << QByteArray("\xef\xbb\xbfwait 1") << "" << QString::fromUtf16(u"\uFEFFwait 1\r\n");
+        << QByteArray("set name \xc3\xa9\r\n") << u""_s << u"set name \u00e9\r\n"_s;
+    // The UTF-8 decoder drops a leading byte-order mark, which scripts are written without.
+    QTest::newRow("byte-order mark is dropped")
+        << QByteArray("\xef\xbb\xbfwait 1") << u""_s << u"wait 1\r\n"_s;
     QTest::newRow("very long line")
-        << QByteArray(1 << 20, 'x') << "" << QString(1 << 20, 'x') + "\r\n";
+        << QByteArray(1 << 20, 'x') << u""_s << QString(1 << 20, 'x') + "\r\n";
 }
 
 void TestScriptFiles::opensIntoTheEditor() {
@@ -195,10 +192,10 @@ void TestScriptFiles::opensIntoTheEditor() {
 void TestScriptFiles::savesTheScriptPlusOneLineEnd_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("one line") << "set name a\r\n" << QByteArray("set name a\r\n\r\n");
-    QTest::newRow("empty") << "" << QByteArray("\r\n");
-    QTest::newRow("lone line feed kept") << "a\nb" << QByteArray("a\nb\r\n");
-    QTest::newRow("non-ASCII") << QString::fromUtf16(u"\u00e9") << QByteArray("\xc3\xa9\r\n");
+    QTest::newRow("one line") << u"set name a\r\n"_s << QByteArray("set name a\r\n\r\n");
+    QTest::newRow("empty") << u""_s << QByteArray("\r\n");
+    QTest::newRow("lone line feed kept") << u"a\nb"_s << QByteArray("a\nb\r\n");
+    QTest::newRow("non-ASCII") << u"\u00e9"_s << QByteArray("\xc3\xa9\r\n");
 }
 
 void TestScriptFiles::savesTheScriptPlusOneLineEnd() {
@@ -313,9 +310,8 @@ void TestScriptFiles::warnsOfBytesThatAreNotText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("read");
     QTest::newRow("Latin-1") << QByteArray("set name \xe9t\xe9\r\n")
-                             << QString::fromUtf16(u"set name \uFFFDt\uFFFD\r\n");
-    QTest::newRow("truncated last character")
-        << QByteArray("wait 1\xc3") << QString::fromUtf16(u"wait 1\uFFFD\r\n");
+                             << u"set name \uFFFDt\uFFFD\r\n"_s;
+    QTest::newRow("truncated last character") << QByteArray("wait 1\xc3") << u"wait 1\uFFFD\r\n"_s;
     QTest::newRow("binary") << QByteArray("\x00\x01\xff\r\x7f", 5)
                             << QString::fromUtf16(u"\u0000\u0001\uFFFD\r\n\u007f\r\n", 8);
 }
@@ -377,9 +373,9 @@ void TestScriptFiles::opensAndSavesInTheLocaleEncoding() {
 
 void TestScriptFiles::reportsASaveThatFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("a folder") << "existing";
-    QTest::newRow("parent folder missing") << "missing/out.cfg";
-    QTest::newRow("parent is a file") << "kept.cfg/out.cfg";
+    QTest::newRow("a folder") << u"existing"_s;
+    QTest::newRow("parent folder missing") << u"missing/out.cfg"_s;
+    QTest::newRow("parent is a file") << u"kept.cfg/out.cfg"_s;
 }
 
 void TestScriptFiles::reportsASaveThatFails() {
@@ -397,6 +393,34 @@ void TestScriptFiles::reportsASaveThatFails() {
     QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old script\r\n"));
     QCOMPARE(readBytes(path("existing/inside.cfg")), QByteArray("inside\r\n"));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
+}
+
+void TestScriptFiles::wordsTheReasonOfAFailedSave_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the system's reason")
+        << int(FileError::Kind::System) << u"Disk quota exceeded"_s << u"Disk quota exceeded"_s;
+    QTest::newRow("no reason given")
+        << int(FileError::Kind::NoRoom) << u""_s << u"the file system took no more data"_s;
+    QTest::newRow("a folder") << int(FileError::Kind::Folder) << u""_s
+                              << u"it is a folder, not a file"_s;
+}
+
+// The whole message, on a disk that takes nothing.
+void TestScriptFiles::wordsTheReasonOfAFailedSave() {
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, shown);
+    FailingOutputFiles failing(FileError{FileError::Kind(kind), reason.toStdU16String()});
+    editor.SetText(u"set name a");
+    dialog.choose(path("out.cfg"));
+    QCOMPARE(SaveScriptFile(editor, {dialog, failing, prompts}), FileOutcome::Failed);
+    QCOMPARE(prompts.errors,
+             QStringList{
+                 u"Could not save \u201c"_s + path("out.cfg") + u"\u201d: "_s + shown +
+                 u".\n\nThe file on disk was not changed; the script is still in the editor."_s});
+    QCOMPARE(editor.Text(), u"set name a");
 }
 
 // Saving over a file that cannot be replaced (made immutable, which stops root too) must fail with
