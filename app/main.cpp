@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/create_command.h"
 #include "generated/version.h"
 #include "platform/desktop_services.h"
+#include "platform/qt_strings.h"
+#include "platform/text_files_qt.h"
+#include "script/script_options.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -24,11 +29,88 @@ void print(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// The parser names the program from the application object, which help and version answer
-// without.
-QString usage(const QCommandLineParser &parser) {
-    return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                     QCoreApplication::applicationName());
+QString withDefault(std::u16string_view description, std::u16string_view value) {
+    return QStringLiteral("%1 (%2).").arg(qtString(description), qtString(value));
+}
+
+// The command line: the window's options, and those of a script made without it.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption create{QStringLiteral("create"),
+                              QStringLiteral("Write a script without opening the window: what "
+                                             "Create script and Save As write from an empty "
+                                             "editor.")};
+    const ScriptOptions defaults = defaultOptions();
+    QCommandLineOption tag{QStringLiteral("tag"), withDefault(u"The clan tag", defaults.clanTag),
+                           QStringLiteral("T")};
+    QCommandLineOption name{QStringLiteral("name"), withDefault(u"The name", defaults.name),
+                            QStringLiteral("N")};
+    QCommandLineOption steps{QStringLiteral("steps"),
+                             withDefault(u"The number of steps, -32768 to 32767", defaults.steps),
+                             QStringLiteral("S")};
+    QCommandLineOption wait{QStringLiteral("wait"),
+                            withDefault(u"The wait of each step", defaults.wait),
+                            QStringLiteral("W")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("The file to write; standard output without it."),
+                              QStringLiteral("FILE")};
+
+    CommandLine() {
+        parser.setApplicationDescription(
+            QStringLiteral("Writes flashing-name scripts for the game's console."));
+        parser.addOptions({create, tag, name, steps, wait, output});
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("Files to open, as File > Open does."),
+                                     QStringLiteral("[FILE...]"));
+    }
+
+    // The parser names the program from the application object, which help and version answer
+    // without.
+    QString usage() const {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                         QCoreApplication::applicationName());
+    }
+    int refuse(const QString &error) const {
+        print(stderr, error + QLatin1Char('\n') + usage());
+        return CommandResult::BadArguments;
+    }
+    // The option fields, each taken from the window's defaults when not given.
+    ScriptOptions scriptOptions() const {
+        ScriptOptions options = defaults;
+        const auto take = [this](const QCommandLineOption &option, std::u16string &field) {
+            if (parser.isSet(option))
+                field = parser.value(option).toStdU16String();
+        };
+        take(tag, options.clanTag);
+        take(name, options.name);
+        take(steps, options.steps);
+        take(wait, options.wait);
+        return options;
+    }
+    bool anyScriptOption() const {
+        return parser.isSet(tag) || parser.isSet(name) || parser.isSet(steps) ||
+               parser.isSet(wait) || parser.isSet(output);
+    }
+};
+
+// --create: no window, no display; the script goes to the file or to standard output.
+int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
+    QCoreApplication app(argc, argv);
+    if (!line.parser.positionalArguments().isEmpty())
+        return line.refuse(QStringLiteral("--create opens no files: ") +
+                           line.parser.positionalArguments().first());
+    QtTextFiles files;
+    const std::optional<std::u16string> output =
+        line.parser.isSet(line.output)
+            ? std::optional(line.parser.value(line.output).toStdU16String())
+            : std::nullopt;
+    const CommandResult result = createScriptFile(line.scriptOptions(), output, files);
+    if (result.status != CommandResult::Success)
+        print(stderr, QStringLiteral("%1: %2\n")
+                          .arg(QCoreApplication::applicationName(), qtString(result.message)));
+    return result.status;
 }
 
 } // namespace
@@ -38,34 +120,36 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes flashing-name scripts for the game's console."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-
-    // Help and version are answered before the window system is needed, so they work without a
-    // display.
-    parser.parse(argumentsOf(argc, argv));
-    const bool helpWanted = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
-    if (helpWanted || parser.isSet(version)) {
+    // Help, version and --create are answered before the window system is needed, so they work
+    // without a display.
+    CommandLine line;
+    const bool parsed = line.parser.parse(argumentsOf(argc, argv));
+    const bool helpWanted =
+        line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"));
+    if (helpWanted || line.parser.isSet(line.version)) {
         print(stdout, helpWanted
-                          ? usage(parser)
+                          ? line.usage()
                           : QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                           QCoreApplication::applicationVersion()));
         return 0;
     }
+    if (line.parser.isSet(line.create))
+        return parsed ? createWithoutWindow(argc, argv, line)
+                      : line.refuse(line.parser.errorText());
+    const QString needsCreate =
+        QStringLiteral("--tag, --name, --steps, --wait and --output need --create");
+    if (parsed && line.anyScriptOption())
+        return line.refuse(needsCreate);
 
     QApplication app(argc, argv); // takes the toolkit's own options out of the arguments
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first()
-                : parser.errorText();
-        print(stderr, error + QLatin1Char('\n') + usage(parser));
-        return 2;
-    }
+    if (!line.parser.parse(QCoreApplication::arguments()))
+        return line.refuse(line.parser.errorText());
+    if (line.anyScriptOption())
+        return line.refuse(needsCreate);
     Form1 form(desktopFileServices);
     form.show();
+    // Once the window is up, so that a file that cannot be read is told over it.
+    QTimer::singleShot(
+        0, &form, [&form, files = line.parser.positionalArguments()] { form.openFiles(files); });
     return app.exec();
 }

@@ -92,4 +92,25 @@ std::u16string scriptTooLarge() {
            u"Use fewer steps or a shorter clan tag, name or wait.";
 }
 
+std::u16string writeFailed(std::u16string_view path, std::u16string_view reason) {
+    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
+           u". The file on disk was not changed.";
+}
+
+std::u16string standardOutputFailed(std::u16string_view reason) {
+    return u"Could not write the script to standard output: " + std::u16string(reason) + u".";
+}
+
+std::u16string cannotEncode(std::u16string_view encoding) {
+    return u"Some characters of the script cannot be written in the system's encoding (" +
+           std::u16string(encoding) + u"). Nothing was written.";
+}
+
+std::u16string oneLine(std::u16string_view message) {
+    std::u16string line(message);
+    for (std::size_t at; (at = line.find(u"\n\n")) != std::u16string::npos;)
+        line.replace(at, 2, u" ");
+    return line;
+}
+
 } // namespace vexlume::messages

@@ -27,4 +27,11 @@ std::u16string saveLosesCharacters(std::u16string_view encoding);
 std::u16string stepsOutOfRange(std::u16string_view steps);
 std::u16string scriptTooLarge();
 
+// For the command line, where no editor holds the script.
+std::u16string writeFailed(std::u16string_view path, std::u16string_view reason);
+std::u16string standardOutputFailed(std::u16string_view reason);
+std::u16string cannotEncode(std::u16string_view encoding);
+// A message of several paragraphs as one line, as standard error shows it.
+std::u16string oneLine(std::u16string_view message);
+
 } // namespace vexlume::messages

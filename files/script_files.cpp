@@ -22,12 +22,15 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     dialog.FileName.clear();
     if (!dialog.ShowOpen())
         return FileOutcome::Cancelled;
+    return appendScriptFile(editor, dialog.FileName, services);
+}
 
-    FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(dialog.FileName);
+FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
+                             const FileServices &services) {
+    FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
     if (const auto *error = std::get_if<FileError>(&opened)) {
-        services.prompts.error(
-            kOpenTitle,
-            openFailed(dialog.FileName, reason(*error, services.files.maxInputBytes())));
+        services.prompts.error(kOpenTitle,
+                               openFailed(path, reason(*error, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     }
     std::unique_ptr<TextFileIn> file = std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
@@ -42,8 +45,8 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
         editor.append(lines);
 
     if (lostCharacters)
-        services.prompts.warning(
-            kOpenTitle, openLostCharacters(dialog.FileName, services.files.encodingName()));
+        services.prompts.warning(kOpenTitle,
+                                 openLostCharacters(path, services.files.encodingName()));
     return FileOutcome::Done;
 }
 

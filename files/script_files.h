@@ -33,6 +33,10 @@ enum class FileOutcome { Done, Cancelled, Failed };
 
 // File > Open: appends the chosen file's lines to the script, each followed by a line end.
 FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services);
+// What File > Open does once a file is chosen: for a file named on the command line or dropped
+// on the editor. A failure is told the user as Open tells it.
+FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
+                             const FileServices &services);
 // File > Save As: writes the script and one line end more to the chosen file. The script itself
 // is never changed.
 FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &services);

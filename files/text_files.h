@@ -63,6 +63,8 @@ public:
     // Only a regular file of at most maxInputBytes() is read.
     virtual FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) = 0;
     virtual FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) = 0;
+    // Standard output, as a file: nothing reaches it before close().
+    virtual std::unique_ptr<TextFileOut> openStandardOutput() = 0;
     virtual std::int64_t maxInputBytes() const = 0;
     virtual std::u16string encodingName() const = 0;
 };

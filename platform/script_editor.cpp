@@ -6,6 +6,10 @@
 #include "platform/system_colours.h"
 
 #include <QAccessible>
+#include <QDropEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QUrl>
 
 namespace vexlume {
 
@@ -48,6 +52,39 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretWidth(2);
     setSelectionBackgroundColor(QColor(0x3A, 0x6E, 0xD0));
     setSelectionForegroundColor(Qt::white);
+}
+
+QStringList ScriptEditor::droppedFiles(const QMimeData *data) const {
+    if (!data || !data->hasUrls() ||
+        !isSignalConnected(QMetaMethod::fromSignal(&ScriptEditor::filesDropped)))
+        return {};
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+void ScriptEditor::dragEnterEvent(QDragEnterEvent *event) {
+    if (droppedFiles(event->mimeData()).isEmpty())
+        return QsciScintilla::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void ScriptEditor::dragMoveEvent(QDragMoveEvent *event) {
+    if (droppedFiles(event->mimeData()).isEmpty())
+        return QsciScintilla::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+void ScriptEditor::dropEvent(QDropEvent *event) {
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return QsciScintilla::dropEvent(event);
+    event->acceptProposedAction();
+    emit filesDropped(paths);
 }
 
 void ScriptEditor::focusInEvent(QFocusEvent *event) {

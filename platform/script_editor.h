@@ -19,13 +19,24 @@ public:
     EditorScriptBuffer &buffer() { return buffer_; }
     const EditorScriptBuffer &buffer() const { return buffer_; }
 
+signals:
+    // Files dropped on the editor, in the order given; while anything listens, the editor does
+    // not insert their names. Dropped text is inserted as always.
+    void filesDropped(const QStringList &paths);
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // Tab and Shift+Tab move along the window's keyboard order instead of typing a tab, so that
     // the keyboard can leave the editor; a tab already in the text stays as it is.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
+    // The local files a drag carries, when someone takes dropped files and all it carries are.
+    QStringList droppedFiles(const QMimeData *data) const;
+
     EditorScriptBuffer buffer_{*this};
 };
 

@@ -184,6 +184,49 @@ private:
     bool lost_ = false;
 };
 
+// Holds the whole text until close(), so that a failure on the way writes nothing at all.
+class StandardOutput final : public TextFileOut {
+public:
+    explicit StandardOutput(TextCodec codec)
+        : codec_(std::move(codec)) {}
+
+    FileStatus print(std::u16string_view text) override {
+        const TextCodec::Encoded encoded = codec_.encode(qtView(text));
+        lost_ = lost_ || encoded.lost;
+        bytes_ += encoded.bytes;
+        bytes_ += "\r\n";
+        return std::nullopt;
+    }
+    bool lostCharacters() const override { return lost_; }
+    FileStatus close() override {
+        QByteArrayView rest = bytes_;
+        while (!rest.isEmpty()) {
+            const auto written = writeOut(rest);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return systemError(errno);
+            if (written == 0)
+                return FileError{FileError::Kind::NoRoom, {}};
+            rest = rest.sliced(written);
+        }
+        return std::nullopt;
+    }
+
+private:
+    static qint64 writeOut(QByteArrayView bytes) {
+#ifdef Q_OS_UNIX
+        return ::write(STDOUT_FILENO, bytes.data(), std::size_t(bytes.size()));
+#else
+        return ::_write(1, bytes.data(), unsigned(std::min<qsizetype>(bytes.size(), 1 << 30)));
+#endif
+    }
+
+    const TextCodec codec_;
+    QByteArray bytes_;
+    bool lost_ = false;
+};
+
 } // namespace
 
 FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16string &path) {
@@ -204,6 +247,10 @@ FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16s
     if (!file->open())
         return file->reason();
     return file;
+}
+
+std::unique_ptr<TextFileOut> QtTextFiles::openStandardOutput() {
+    return std::make_unique<StandardOutput>(codec_);
 }
 
 std::u16string QtTextFiles::encodingName() const {

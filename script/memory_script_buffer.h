@@ -6,8 +6,8 @@
 
 namespace vexlume {
 
-// A script buffer held in memory: the reference model, and the buffer of anything that runs
-// without a window.
+// A script buffer held in memory: the reference model of the tests, and the buffer of the
+// command line's --create, which runs without a window.
 class MemoryScriptBuffer final : public ScriptBuffer {
 public:
     MemoryScriptBuffer() = default;

@@ -14,4 +14,9 @@ struct ScriptOptions {
     std::u16string wait;
 };
 
+// What the fields hold when the window opens, and what the command line takes when not told.
+inline ScriptOptions defaultOptions() {
+    return {u"-=ZOK=-", u"Quillo-", u"10", u"10"};
+}
+
 } // namespace vexlume

@@ -82,6 +82,9 @@ public:
     FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &) override {
         return std::make_unique<Out>(failure_);
     }
+    std::unique_ptr<TextFileOut> openStandardOutput() override {
+        return std::make_unique<Out>(failure_);
+    }
     std::int64_t maxInputBytes() const override { return real_.maxInputBytes(); }
     std::u16string encodingName() const override { return real_.encodingName(); }
 

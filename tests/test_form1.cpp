@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QToolTip>
 #include <QtTest>
 
@@ -52,6 +53,9 @@ private slots:
     void fileCommandsShowTheRealDialog();
     void openAppendsTheChosenFile();
     void failedSaveKeepsTheScript();
+    void opensTheFilesItIsGiven();
+    void dropOpensFilesAndInsertsText_data();
+    void dropOpensFilesAndInsertsText();
 
 private:
     QString text() const { return window.text(); }
@@ -484,6 +488,56 @@ void TestForm1::failedSaveKeepsTheScript() {
         QStringList{u"Could not save \u201c/somewhere/script.cfg\u201d: Disk quota exceeded.\n\n"
                     u"The file on disk was not changed; the script is still in the editor."_s});
     QCOMPARE(text(), "set name ^1a\r\nwait 10\r\n");
+}
+
+// As the command line hands them over: in order, a missing one told while the others open.
+void TestForm1::opensTheFilesItIsGiven() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    writeBytes(folder.filePath("two.txt"), "wait 5");
+    editor()->buffer().SetText(u"mine\r\n");
+    form->openFiles(
+        {folder.filePath("one.cfg"), folder.filePath("missing.cfg"), folder.filePath("two.txt")});
+    QCOMPARE(text(), u"mine\r\nset name a\r\nwait 5\r\n"_s);
+    QCOMPARE(window.prompts->errors,
+             QStringList{u"Could not open \u201c"_s + folder.filePath("missing.cfg") +
+                         u"\u201d: No such file or directory.\n\nThe script was not changed."_s});
+}
+
+void TestForm1::dropOpensFilesAndInsertsText_data() {
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<QString>("text"); // dropped as text
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("two files") << true << u""_s << u"mine\r\nset name a\r\nwait 5\r\n"_s;
+    QTest::newRow("text") << false << u"^1"_s << u"^1mine\r\n"_s;
+}
+
+void TestForm1::dropOpensFilesAndInsertsText() {
+    QFETCH(bool, files);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    writeBytes(folder.filePath("two.txt"), "wait 5");
+    editor()->buffer().SetText(u"mine\r\n");
+
+    QMimeData data;
+    if (files)
+        data.setUrls({QUrl::fromLocalFile(folder.filePath("one.cfg")),
+                      QUrl::fromLocalFile(folder.filePath("two.txt"))});
+    else
+        data.setText(text);
+    QWidget *target = editor()->viewport();
+    const QPointF at(2, 2); // the start of the first line
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(this->text(), expected);
+    QVERIFY(window.prompts->errors.isEmpty());
 }
 
 QTEST_MAIN(TestForm1)

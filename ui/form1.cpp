@@ -7,6 +7,7 @@
 
 #include "files/messages.h"
 #include "platform/picture_box.h"
+#include "platform/qt_strings.h"
 #include "platform/script_editor.h"
 #include "platform/system_colours.h"
 #include "platform/twips.h"
@@ -17,6 +18,7 @@
 #include "ui/name_preview.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -79,6 +81,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
+    connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles);
 
     orderTabs();
     Text1->setFocus();
@@ -170,14 +173,15 @@ void Form1::createOptions(QWidget *client) {
         return field;
     };
 
+    const ScriptOptions defaults = defaultOptions();
     Text2 = addField("Frame3", QStringLiteral("Clan tag"), twipsRect(120, 360, 1335, 615), "Text2",
-                     QStringLiteral("-=ZOK=-"), 1095);
+                     qtString(defaults.clanTag), 1095);
     Text3 = addField("Frame2", QStringLiteral("Name"), twipsRect(1560, 360, 1335, 615), "Text3",
-                     QStringLiteral("Quillo-"), 1095);
+                     qtString(defaults.name), 1095);
     Text4 = addField("Frame4", QStringLiteral("Steps"), twipsRect(3000, 360, 1335, 615), "Text4",
-                     QStringLiteral("10"), 1095);
+                     qtString(defaults.steps), 1095);
     Text5 = addField("Frame5", QStringLiteral("Wait"), twipsRect(4440, 360, 1215, 615), "Text5",
-                     QStringLiteral("10"), 975);
+                     qtString(defaults.wait), 975);
 }
 
 void Form1::orderTabs() {
@@ -195,6 +199,12 @@ ScriptOptions Form1::options() const {
 
 void Form1::OpenClick() {
     OpenScriptFile(Text1->buffer(), services_.use());
+}
+
+void Form1::openFiles(const QStringList &paths) {
+    for (const QString &path : paths)
+        appendScriptFile(Text1->buffer(), QFileInfo(path).absoluteFilePath().toStdU16String(),
+                         services_.use());
 }
 
 void Form1::saveClick() {

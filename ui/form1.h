@@ -33,6 +33,10 @@ public:
     explicit Form1(const ServicesFactory &makeServices, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // Appends each file as File > Open does, in order; one that cannot be read is told and the
+    // rest are still opened. For files named on the command line or dropped on the editor.
+    void openFiles(const QStringList &paths);
+
 private:
     void createMenus();
     void createBanner(QWidget *client);

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/create_command.h"
+
+#include "files/messages.h"
+#include "files/text_files.h"
+#include "script/flash_script.h"
+#include "script/memory_script_buffer.h"
+#include "script/script_options.h"
+
+namespace vexlume {
+
+using namespace messages;
+
+CommandResult createScriptFile(const ScriptOptions &options,
+                               const std::optional<std::u16string> &output, TextFiles &files) {
+    MemoryScriptBuffer editor;
+    switch (AppendFlashScript(editor, options)) {
+    case CreateOutcome::Appended:
+        break;
+    case CreateOutcome::StepsOutOfRange:
+        return {CommandResult::BadArguments, oneLine(stepsOutOfRange(options.steps))};
+    case CreateOutcome::TooLarge:
+        return {CommandResult::BadArguments, oneLine(scriptTooLarge())};
+    }
+
+    const auto failed = [&](const FileError &error) {
+        const std::u16string why = reason(error, files.maxInputBytes());
+        return CommandResult{CommandResult::WriteFailed,
+                             output ? writeFailed(*output, why) : standardOutputFailed(why)};
+    };
+    std::unique_ptr<TextFileOut> file;
+    if (output) {
+        FileResult<std::unique_ptr<TextFileOut>> opened = files.openOutput(*output);
+        if (const auto *error = std::get_if<FileError>(&opened))
+            return failed(*error);
+        file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
+    } else {
+        file = files.openStandardOutput();
+    }
+    if (const FileStatus error = file->print(editor.Text()))
+        return failed(*error);
+    // No one to ask, so nothing is written rather than a script with characters lost.
+    if (file->lostCharacters())
+        return {CommandResult::WriteFailed, cannotEncode(files.encodingName())};
+    if (const FileStatus error = file->close())
+        return failed(*error);
+    return {};
+}
+
+} // namespace vexlume

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vexlume {
+
+class TextFiles;
+struct ScriptOptions;
+
+// How the program ends when it makes a script without a window.
+struct CommandResult {
+    enum Status { Success = 0, WriteFailed = 1, BadArguments = 2 };
+    Status status = Success;
+    std::u16string message; // why it failed, for standard error
+};
+
+// Edit > Create script on an empty editor followed by File > Save As, without a window: the same
+// steps rules and limits, the same bytes, the same safe replacement of the file. Without an output
+// path the script goes to standard output. On any failure nothing at all is written.
+CommandResult createScriptFile(const ScriptOptions &options,
+                               const std::optional<std::u16string> &output, TextFiles &files);
+
+} // namespace vexlume

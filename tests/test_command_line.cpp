@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on the command line, run as a process without any display: --create, and the
+// arguments it refuses.
+#include "tests/file_fixture.h"
+#include "tests/form1_fixture.h"
+#include "tests/test_locale.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kStep = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+
+QByteArray steps(int count, const QByteArray &step = kStep) {
+    return step.repeated(count) + "\r\n"; // Save As ends the script with one more line end
+}
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// The program with no display at all, as on a build machine.
+Run runProgram(const QStringList &arguments, const QString &locale = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty())
+        environment.insert(u"LC_ALL"_s, locale);
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, QString());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM), arguments);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(20'000))
+        return {};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { folder = std::make_unique<QTemporaryDir>(); }
+
+    void createsTheScript_data();
+    void createsTheScript();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+    void writesTheFileItIsTold();
+    void writesNothingWhenTheFileCannotBeWritten_data();
+    void writesNothingWhenTheFileCannotBeWritten();
+    void writesNothingItCannotEncode();
+    void writesWhatTheWindowWrites();
+    void helpListsEveryOption();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void TestCommandLine::createsTheScript_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("defaults") << QStringList{} << steps(10);
+    QTest::newRow("every option") << QStringList{u"--tag"_s,   u"[A]"_s, u"--name"_s, u"b"_s,
+                                                 u"--steps"_s, u"2"_s,   u"--wait"_s, u"5"_s}
+                                  << steps(2, "set name [A]b\r\nwait 5\r\n");
+    QTest::newRow("clan tag") << QStringList{u"--tag"_s, u"x"_s, u"--steps"_s, u"1"_s}
+                              << steps(1, "set name xQuillo-\r\nwait 10\r\n");
+    QTest::newRow("empty name") << QStringList{u"--name"_s, u""_s, u"--steps"_s, u"1"_s}
+                                << steps(1, "set name -=ZOK=-\r\nwait 10\r\n");
+    QTest::newRow("non-ASCII name")
+        << QStringList{u"--name"_s, u"N\u00e4me"_s, u"--steps"_s, u"1"_s}
+        << steps(1, "set name -=ZOK=-N\xc3\xa4me\r\nwait 10\r\n");
+    QTest::newRow("wait") << QStringList{u"--wait"_s, u" 2 "_s, u"--steps"_s, u"1"_s}
+                          << steps(1, "set name -=ZOK=-Quillo-\r\nwait  2 \r\n");
+    QTest::newRow("hexadecimal steps") << QStringList{u"--steps"_s, u"&H3"_s} << steps(3);
+    QTest::newRow("exponent") << QStringList{u"--steps"_s, u"2E0"_s} << steps(2);
+    QTest::newRow("spaces inside") << QStringList{u"--steps"_s, u" 1 2 "_s} << steps(12);
+    QTest::newRow("half rounds to even") << QStringList{u"--steps"_s, u"2.5"_s} << steps(2);
+    QTest::newRow("half rounds up to even") << QStringList{u"--steps"_s, u"3.5"_s} << steps(4);
+    QTest::newRow("junk after the number") << QStringList{u"--steps"_s, u"3abc"_s} << steps(3);
+    QTest::newRow("negative") << QStringList{u"--steps"_s, u"-3"_s} << steps(0);
+    QTest::newRow("no number") << QStringList{u"--steps"_s, u"many"_s} << steps(0);
+    QTest::newRow("the most steps") << QStringList{u"--steps"_s, u"32767"_s} << steps(32767);
+}
+
+void TestCommandLine::createsTheScript() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, expected);
+    const Run run = runProgram(QStringList{u"--create"_s} + arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, expected);
+}
+
+void TestCommandLine::refusesBadArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the first line of standard error
+    QTest::newRow("steps above the range")
+        << QStringList{u"--create"_s, u"--steps"_s, u"32768"_s}
+        << u"vexlume-script-maker: The Steps value \u201c32768\u201d is out of range. Steps must be a number from -32768 to 32767."_s;
+    QTest::newRow("steps below the range")
+        << QStringList{u"--create"_s, u"--steps"_s, u"-40000"_s}
+        << u"vexlume-script-maker: The Steps value \u201c-40000\u201d is out of range. Steps must be a number from -32768 to 32767."_s;
+    QTest::newRow("too large for the editor")
+        << QStringList{u"--create"_s, u"--name"_s, QString(10000, u'x'), u"--steps"_s, u"32767"_s}
+        << u"vexlume-script-maker: This script would be too large for the editor. Use fewer steps or a shorter clan tag, name or wait."_s;
+    QTest::newRow("a missing value")
+        << QStringList{u"--create"_s, u"--steps"_s} << u"Missing value after '--steps'."_s;
+    QTest::newRow("an unknown option")
+        << QStringList{u"--create"_s, u"--colour"_s} << u"Unknown option 'colour'."_s;
+    QTest::newRow("a file with --create")
+        << QStringList{u"--create"_s, u"a.cfg"_s} << u"--create opens no files: a.cfg"_s;
+    QTest::newRow("a field without --create")
+        << QStringList{u"--steps"_s, u"3"_s}
+        << u"--tag, --name, --steps, --wait and --output need --create"_s;
+}
+
+void TestCommandLine::refusesBadArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Run run = runProgram(QStringList{u"--output"_s, folder->filePath("out.cfg")} + arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QString::fromUtf8(run.err).section(u'\n', 0, 0), error);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(folder->filePath("out.cfg")));
+}
+
+void TestCommandLine::writesTheFileItIsTold() {
+    const QString path = folder->filePath("flash.cfg");
+    writeBytes(path, "old script\r\n");
+    const Run run = runProgram({u"--create"_s, u"--steps"_s, u"3"_s, u"--output"_s, path});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(readBytes(path), steps(3));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{u"flash.cfg"_s});
+}
+
+void TestCommandLine::writesNothingWhenTheFileCannotBeWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("parent folder missing")
+        << u"missing/out.cfg"_s << u"No such file or directory"_s;
+    QTest::newRow("a folder") << u"existing"_s << u"it is a folder, not a file"_s;
+}
+
+void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(folder->path()).mkdir(u"existing"_s));
+    const QString path = folder->filePath(name);
+    const Run run = runProgram({u"--create"_s, u"--output"_s, path});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), u"vexlume-script-maker: Could not save \u201c"_s + path +
+                                             u"\u201d: "_s + reason +
+                                             u". The file on disk was not changed.\n"_s);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
+}
+
+// Save As would ask; with no one to ask, nothing is written.
+void TestCommandLine::writesNothingItCannotEncode() {
+    const TestLocale latin1("de_DE.ISO-8859-1");
+    if (!latin1.loaded())
+        return;
+    const QString path = folder->filePath("out.cfg");
+    const QStringList arguments{u"--create"_s, u"--name"_s, u"\u00e9\u4e00"_s, u"--output"_s, path};
+    const Run run = runProgram(arguments, u"de_DE.ISO-8859-1"_s);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err,
+             QByteArray("vexlume-script-maker: Some characters of the script cannot be written in "
+                        "the system's encoding (ISO-8859-1). Nothing was written.\n"));
+    QVERIFY(!QFile::exists(path));
+
+    const Run written = runProgram({u"--create"_s, u"--name"_s, u"\u00e9"_s, u"--steps"_s, u"1"_s},
+                                   u"de_DE.ISO-8859-1"_s);
+    QCOMPARE(written.status, 0);
+    QCOMPARE(written.out, steps(1, "set name -=ZOK=-\xe9\r\nwait 10\r\n"));
+}
+
+// The same fields in the window, then Create script and Save As from an empty editor.
+void TestCommandLine::writesWhatTheWindowWrites() {
+    const QString fromWindow = folder->filePath("window.cfg");
+    Form1Fixture window;
+    window.make();
+    const QStringList fields{u"[\u00c5]"_s, u"^1b"_s, u" 2.5e1 "_s, u"7"_s};
+    for (int i = 0; i < 4; ++i)
+        window.form->findChild<QLineEdit *>(u"Text%1"_s.arg(i + 2))->setText(fields[i]);
+    window.trigger("create");
+    window.dialog->choose(fromWindow);
+    window.trigger("save");
+    QVERIFY(window.prompts->errors.isEmpty());
+
+    const Run run = runProgram({u"--create"_s, u"--tag"_s, fields[0], u"--name"_s, fields[1],
+                                u"--steps"_s, fields[2], u"--wait"_s, fields[3]});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, readBytes(fromWindow));
+    QCOMPARE(run.out.count("set name [\xc3\x85]^1b\r\nwait 7\r\n"), 25);
+}
+
+void TestCommandLine::helpListsEveryOption() {
+    const Run run = runProgram({u"--help"_s});
+    QCOMPARE(run.status, 0);
+    for (const char *option : {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>",
+                               "--output <FILE>", "[FILE...]", "--help", "--version"})
+        QVERIFY2(run.out.contains(option), option);
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"
