@@ -40,6 +40,17 @@ private slots:
         QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text + text);
     }
 
+    // Long lines wrap, yet only the visible page is laid out, and no annotation is: a later change
+    // of the set-up must not bring back the whole-document layout that made edits slow.
+    void isSetUpForLargeScripts() {
+        ScriptEditor editor;
+        QCOMPARE(editor.wrapMode(), QsciScintilla::WrapWord);
+        QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE),
+                 long(QsciScintillaBase::SC_CACHE_PAGE));
+        QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_ANNOTATIONGETVISIBLE),
+                 long(QsciScintillaBase::ANNOTATION_HIDDEN));
+    }
+
     void countsPositionsOnLaterLines() {
         // Positions far into a long script go through the line index, not the first line.
         ScriptEditor editor;
