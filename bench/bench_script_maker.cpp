@@ -74,6 +74,7 @@ public:
     void error(std::u16string_view, std::u16string_view) override { std::abort(); }
     void warning(std::u16string_view, std::u16string_view) override { std::abort(); }
     bool confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
+    void setBusy(bool) override {}
 };
 
 // The editor as the window shows it, emptied (undo history included) between runs.

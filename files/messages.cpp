@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/messages.h"
 
+#include "script/flash_script.h"
+
 #include <algorithm>
 
 namespace vexlume::messages {
@@ -23,6 +25,14 @@ std::u16string quoted(std::u16string_view text) {
 std::u16string number(std::int64_t value) {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
+}
+
+// 4194304 as "4,194,304".
+std::u16string groupedNumber(std::size_t value) {
+    std::u16string digits = number(std::int64_t(value));
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, u",");
+    return digits;
 }
 
 // At most 40 characters of a text typed by the user, so that a pasted page cannot fill the
@@ -88,8 +98,9 @@ std::u16string stepsOutOfRange(std::u16string_view steps) {
 }
 
 std::u16string scriptTooLarge() {
-    return u"This script would be too large for the editor.\n\n"
-           u"Use fewer steps or a shorter clan tag, name or wait.";
+    return u"This script would be too large for the editor: one Create script writes at most " +
+           groupedNumber(kMaxScriptBlockUnits) +
+           u" characters.\n\nUse fewer steps or a shorter clan tag, name or wait.";
 }
 
 std::u16string writeFailed(std::u16string_view path, std::u16string_view reason) {

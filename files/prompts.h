@@ -14,6 +14,24 @@ public:
     virtual void warning(std::u16string_view title, std::u16string_view message) = 0;
     // Returns true when the user chooses to go on.
     virtual bool confirm(std::u16string_view title, std::u16string_view message) = 0;
+    // Shows that work which may take seconds (a large file, a long script) is under way, or no
+    // longer. Never on while a message is shown.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// Busy for as long as it lives.
+class BusyWhile {
+public:
+    explicit BusyWhile(Prompts &prompts)
+        : prompts_(prompts) {
+        prompts_.setBusy(true);
+    }
+    ~BusyWhile() { prompts_.setBusy(false); }
+    BusyWhile(const BusyWhile &) = delete;
+    BusyWhile &operator=(const BusyWhile &) = delete;
+
+private:
+    Prompts &prompts_;
 };
 
 } // namespace vexlume

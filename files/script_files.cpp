@@ -27,23 +27,31 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
 
 FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                              const FileServices &services) {
-    FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
-    if (const auto *error = std::get_if<FileError>(&opened)) {
+    FileStatus failure;
+    bool lostCharacters = false;
+    {
+        const BusyWhile busy(services.prompts);
+        FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
+        if (const auto *error = std::get_if<FileError>(&opened)) {
+            failure = *error;
+        } else {
+            std::unique_ptr<TextFileIn> file =
+                std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
+            // Read whole, then appended once: the same text as appending line by line.
+            std::u16string lines;
+            while (!file->atEnd())
+                lines.append(file->readLine()).append(LINE_END);
+            lostCharacters = file->lostCharacters();
+            file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
+            if (!lines.empty())
+                editor.append(lines);
+        }
+    }
+    if (failure) {
         services.prompts.error(kOpenTitle,
-                               openFailed(path, reason(*error, services.files.maxInputBytes())));
+                               openFailed(path, reason(*failure, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     }
-    std::unique_ptr<TextFileIn> file = std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
-
-    // Read whole, then appended once: the same text as appending line by line.
-    std::u16string lines;
-    while (!file->atEnd())
-        lines.append(file->readLine()).append(LINE_END);
-    const bool lostCharacters = file->lostCharacters();
-    file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
-    if (!lines.empty())
-        editor.append(lines);
-
     if (lostCharacters)
         services.prompts.warning(kOpenTitle,
                                  openLostCharacters(path, services.files.encodingName()));
@@ -62,19 +70,30 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
             kSaveTitle, saveFailed(dialog.FileName, reason(error, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     };
-    FileResult<std::unique_ptr<TextFileOut>> opened = services.files.openOutput(dialog.FileName);
-    if (const auto *error = std::get_if<FileError>(&opened))
-        return failed(*error);
-    TextFileOut &file = *std::get<std::unique_ptr<TextFileOut>>(opened);
-    if (const FileStatus error = file.print(editor.Text()))
-        return failed(*error);
+    std::unique_ptr<TextFileOut> file;
+    FileStatus failure;
+    {
+        const BusyWhile busy(services.prompts);
+        FileResult<std::unique_ptr<TextFileOut>> opened =
+            services.files.openOutput(dialog.FileName);
+        if (const auto *error = std::get_if<FileError>(&opened)) {
+            failure = *error;
+        } else {
+            file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
+            failure = file->print(editor.Text());
+        }
+    }
+    if (failure)
+        return failed(*failure);
     // Asked before anything replaces the file; declining leaves the file on disk as it was.
-    if (file.lostCharacters() &&
+    if (file->lostCharacters() &&
         !services.prompts.confirm(kSaveTitle, saveLosesCharacters(services.files.encodingName())))
         return FileOutcome::Cancelled;
-    if (const FileStatus error = file.close())
-        return failed(*error);
-    return FileOutcome::Done;
+    {
+        const BusyWhile busy(services.prompts);
+        failure = file->close();
+    }
+    return failure ? failed(*failure) : FileOutcome::Done;
 }
 
 } // namespace vexlume

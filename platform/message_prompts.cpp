@@ -4,6 +4,7 @@
 
 #include "platform/qt_strings.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace vexlume {
@@ -14,6 +15,13 @@ void MessagePrompts::error(std::u16string_view title, std::u16string_view messag
 
 void MessagePrompts::warning(std::u16string_view title, std::u16string_view message) {
     QMessageBox::warning(parent_, qtString(title), qtString(message));
+}
+
+void MessagePrompts::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 bool MessagePrompts::confirm(std::u16string_view title, std::u16string_view message) {

@@ -17,6 +17,8 @@ public:
     void error(std::u16string_view title, std::u16string_view message) override;
     void warning(std::u16string_view title, std::u16string_view message) override;
     bool confirm(std::u16string_view title, std::u16string_view message) override;
+    // The wait cursor over the whole program.
+    void setBusy(bool busy) override;
 
 private:
     QWidget *parent_;

@@ -16,9 +16,11 @@ enum class CreateOutcome {
     TooLarge,        // the script would be larger than the editor can hold
 };
 
-// The most UTF-16 units one Create script may append: far beyond any real script, and small enough
-// that building it cannot exhaust memory however long the name typed is.
-inline constexpr std::size_t kMaxScriptBlockUnits = std::size_t{1} << 28;
+// The most UTF-16 units one Create script may append, 4,194,304 (8 MiB, and as much again in the
+// editor's UTF-8): 32767 steps of a name and tag of a hundred characters. The editor takes such a
+// block in about a tenth of a second and wraps it in the background within three; a block of
+// 2^28 units, the limit before, held the window for seconds and took gigabytes.
+inline constexpr std::size_t kMaxScriptBlockUnits = std::size_t{1} << 22;
 
 // One step of the flashing-name script: a "set name" line and a "wait" line.
 std::u16string flashStep(const ScriptOptions &options);

@@ -51,17 +51,29 @@ private:
 
 class RecordingPrompts final : public Prompts {
 public:
-    void error(std::u16string_view, std::u16string_view message) override { errors << qt(message); }
     void warning(std::u16string_view, std::u16string_view message) override {
+        QTEST_ASSERT(!busy);
         warnings << qt(message);
     }
     bool confirm(std::u16string_view, std::u16string_view message) override {
+        QTEST_ASSERT(!busy);
         questions << qt(message);
         return goOn;
+    }
+    void setBusy(bool on) override {
+        QTEST_ASSERT(on != busy);
+        busy = on;
+        busyTimes += on;
+    }
+    void error(std::u16string_view, std::u16string_view message) override {
+        QTEST_ASSERT(!busy);
+        errors << qt(message);
     }
 
     QStringList errors, warnings, questions;
     bool goOn = false; // the answer to every question
+    bool busy = false;
+    int busyTimes = 0;
 
 private:
     static QString qt(std::u16string_view text) {

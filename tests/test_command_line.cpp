@@ -114,7 +114,7 @@ void TestCommandLine::refusesBadArguments_data() {
         << u"vexlume-script-maker: The Steps value \u201c-40000\u201d is out of range. Steps must be a number from -32768 to 32767."_s;
     QTest::newRow("too large for the editor")
         << QStringList{u"--create"_s, u"--name"_s, QString(10000, u'x'), u"--steps"_s, u"32767"_s}
-        << u"vexlume-script-maker: This script would be too large for the editor. Use fewer steps or a shorter clan tag, name or wait."_s;
+        << u"vexlume-script-maker: This script would be too large for the editor: one Create script writes at most 4,194,304 characters. Use fewer steps or a shorter clan tag, name or wait."_s;
     QTest::newRow("a missing value")
         << QStringList{u"--create"_s, u"--steps"_s} << u"Missing value after '--steps'."_s;
     QTest::newRow("an unknown option")

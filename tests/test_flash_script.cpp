@@ -43,6 +43,7 @@ private slots:
     void leavesTheBufferAloneWhenOutOfRange_data();
     void leavesTheBufferAloneWhenOutOfRange();
     void refusesAScriptTooLargeToHold();
+    void appendsTheLargestBlockAllowed();
     void leavesTheCaretAloneWhenNothingIsWritten();
 };
 
@@ -135,6 +136,19 @@ void TestFlashScript::refusesAScriptTooLargeToHold() {
     options.name.assign(kMaxScriptBlockUnits / 32767, u'x');
     QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::TooLarge);
     QCOMPARE(buffer.Text(), u"keep me");
+}
+
+// One step of exactly 4,194,304 units is the largest block; one unit more is refused.
+void TestFlashScript::appendsTheLargestBlockAllowed() {
+    ScriptOptions options{u"", {}, u"1", u""};
+    const std::size_t fixed = std::u16string_view(u"set name \r\nwait \r\n").size();
+    options.name.assign(4'194'304 - fixed, u'x');
+    MemoryScriptBuffer buffer;
+    QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::Appended);
+    QCOMPARE(buffer.length(), std::size_t{4'194'304});
+    options.name += u'x';
+    QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::TooLarge);
+    QCOMPARE(buffer.length(), std::size_t{4'194'304});
 }
 
 void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten() {

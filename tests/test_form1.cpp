@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop_services.h"
+#include "platform/message_prompts.h"
 #include "platform/picture_box.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
@@ -33,6 +34,7 @@ private slots:
     void hasTheMenusAsLaidOut();
     void createsTheScriptFromTheFields_data();
     void createsTheScriptFromTheFields();
+    void desktopPromptsShowTheWaitCursor();
     void tabAndShiftTabWalkTheKeyboardOrder();
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
@@ -226,6 +228,18 @@ void TestForm1::createsTheScriptFromTheFields() {
     trigger("create");
     QCOMPARE(text(), step.repeated(count));
     QCOMPARE(editor()->buffer().SelStart(), std::size_t{0});
+    QCOMPARE(window.prompts->busyTimes, 1);
+    QVERIFY(!window.prompts->busy);
+}
+
+// What the window shows while Open, Save As or Create script works.
+void TestForm1::desktopPromptsShowTheWaitCursor() {
+    MessagePrompts prompts(form);
+    prompts.setBusy(true);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    prompts.setBusy(false);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestForm1::swatchPutsItsCodeAtTheCaret_data() {

@@ -187,6 +187,8 @@ void TestScriptFiles::opensIntoTheEditor() {
     QCOMPARE(qt(editor.Text()), after);
     QCOMPARE(editor.SelStart(), bytes.isEmpty() ? std::min<std::size_t>(2, before.size()) : 0);
     QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
+    QCOMPARE(prompts.busyTimes, 1); // while the file was read and appended
+    QVERIFY(!prompts.busy);
 }
 
 void TestScriptFiles::savesTheScriptPlusOneLineEnd_data() {
@@ -208,6 +210,8 @@ void TestScriptFiles::savesTheScriptPlusOneLineEnd() {
     QCOMPARE(readBytes(path("out.cfg")), bytes);
     QCOMPARE(qt(editor.Text()), text);
     QCOMPARE(editor.SelStart(), std::min<std::size_t>(1, text.size()));
+    QCOMPARE(prompts.busyTimes, 2); // while it was written, and while it was synced and replaced
+    QVERIFY(!prompts.busy);
 }
 
 void TestScriptFiles::eachSaveAndOpenAddsOneEmptyLine() {

@@ -224,7 +224,11 @@ void Form1::clear2Click() {
 }
 
 void Form1::createClick() {
-    switch (AppendFlashScript(Text1->buffer(), options())) {
+    const CreateOutcome outcome = [this] {
+        const BusyWhile busy(*services_.prompts);
+        return AppendFlashScript(Text1->buffer(), options());
+    }();
+    switch (outcome) {
     case CreateOutcome::Appended:
         return;
     case CreateOutcome::StepsOutOfRange:
