@@ -39,6 +39,7 @@ struct Sizes {
     std::vector<int> linear{1000, 4000, 16000, 32767};
     std::vector<int> literal{1000, 4000};
     qint64 openBytes = qint64(20) << 20;
+    qint64 oneLineBytes = qint64(10) << 20;
     int repetitions = 3;
 };
 
@@ -99,6 +100,26 @@ private:
     ScriptEditor editor_;
 };
 
+// The widget as it comes, with QScintilla's default set-up: the baseline the editor must beat.
+class BareEditor {
+public:
+    BareEditor() {
+        editor_.resize(385, 305);
+        editor_.show();
+    }
+    QsciScintilla &widget() { return editor_; }
+    void reset(const QString &text = {}) {
+        editor_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        if (!text.isEmpty())
+            editor_.append(text);
+        editor_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QsciScintilla editor_;
+};
+
 // Runs the body once per iteration; whatever setup does is not timed.
 template <typename Setup, typename Body>
 void timed(benchmark::State &state, Setup setup, Body body) {
@@ -149,24 +170,29 @@ void registerCreate(const Register &add, const Sizes &sizes) {
         });
     add("widget append onto 1 MB/" + std::to_string(sizes.steps),
         [megabyte, steps = sizes.steps](benchmark::State &state) {
-            Editor editor;
+            BareEditor editor;
+            const QString start = QString::fromStdU16String(megabyte);
             const QString block = QString::fromStdU16String(script(steps));
             timed(
-                state, [&] { editor.reset(megabyte); }, [&] { editor.widget().append(block); });
+                state, [&] { editor.reset(start); }, [&] { editor.widget().append(block); });
         });
 
     // What appending step by step, rebuilding the whole text each time, would cost.
     for (int steps : sizes.literal) {
-        add("literal rebuild/" + std::to_string(steps), [steps](benchmark::State &state) {
-            Editor editor;
-            const std::u16string step = flashStep(options(1));
-            timed(
-                state, [&] { editor.reset(); },
-                [&] {
-                    for (int i = 0; i < steps; ++i)
-                        editor.buffer().SetText(editor.buffer().Text() + step);
-                });
-        });
+        // Seconds per run: one run each is enough to show the difference.
+        add(
+            "literal rebuild/" + std::to_string(steps),
+            [steps](benchmark::State &state) {
+                Editor editor;
+                const std::u16string step = flashStep(options(1));
+                timed(
+                    state, [&] { editor.reset(); },
+                    [&] {
+                        for (int i = 0; i < steps; ++i)
+                            editor.buffer().SetText(editor.buffer().Text() + step);
+                    });
+            },
+            1);
     }
 }
 
@@ -187,6 +213,21 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                 }
             });
     }
+    // The same two characters put in at the end of the same script by the bare widget.
+    add("swatch click/bare widget, end of long script",
+        [longScript](benchmark::State &state) {
+            BareEditor editor;
+            editor.reset(QString::fromStdU16String(longScript));
+            const long end = editor.widget().SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            for (auto _ : state) {
+                state.PauseTiming();
+                editor.widget().undo();
+                editor.widget().SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
+                QCoreApplication::processEvents();
+                state.ResumeTiming();
+                editor.widget().SendScintilla(QsciScintillaBase::SCI_REPLACESEL, 0UL, "^1");
+            }
+        });
     // The same click into the last name of the long script, once as the window does it, with
     // the preview of the name at the caret, and once without.
     for (const bool preview : {false, true}) {
@@ -237,7 +278,10 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                     else
                         editor.widget().removeSelectedText();
                 });
-            });
+            },
+            // Each run first undoes the last one, putting the whole script back, which costs
+            // more than the run itself: a fixed number keeps the benchmark short.
+            20);
     }
 }
 
@@ -320,23 +364,32 @@ void registerParse(const Register &add) {
     });
 }
 
-void registerStartup(const Register &add) {
+// One run of the window probe; its line of output, split at spaces.
+QList<QByteArray> probe(const QStringList &arguments, const QString &platform) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(WINDOW_PROBE), arguments);
+    if (!process.waitForFinished(300'000) || process.exitCode() != 0)
+        std::abort();
+    return process.readAllStandardOutput().trimmed().split(' ');
+}
+
+// Start-up as whole processes, until the main window is mapped and painted: on the display the
+// benchmark was started on (xvfb-run gives one), offscreen without one.
+void registerStartup(const Register &add, const QString &platform) {
     for (const char *kind : {"form1", "bare"}) {
         add(
             std::string("start-up/") + kind,
-            [kind](benchmark::State &state) {
+            [kind, platform](benchmark::State &state) {
                 long peak = 0;
                 for (auto _ : state) {
-                    QProcess probe;
                     const auto started = std::chrono::steady_clock::now().time_since_epoch();
-                    probe.start(QStringLiteral(STARTUP_PROBE), {QString::fromLatin1(kind)});
-                    if (!probe.waitForFinished(30'000))
-                        std::abort();
-                    const QList<QByteArray> fields =
-                        probe.readAllStandardOutput().trimmed().split(' ');
-                    const double shown = fields.value(0).toDouble();
+                    const QList<QByteArray> fields = probe({QString::fromLatin1(kind)}, platform);
+                    const double painted = fields.value(0).toDouble();
                     state.SetIterationTime(
-                        (shown - double(std::chrono::nanoseconds(started).count())) / 1e9);
+                        (painted - double(std::chrono::nanoseconds(started).count())) / 1e9);
                     peak = std::max(peak, fields.value(1).toLong());
                 }
                 state.counters["peak_kB"] = double(peak);
@@ -344,6 +397,45 @@ void registerStartup(const Register &add) {
             5)
             ->UseManualTime();
     }
+}
+
+// Large files opened in a process of their own each, so that its peak memory is theirs: the time
+// until the text is in, the time until the editor has nothing left to wrap, and the peak.
+void registerOpenToIdle(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {
+    const QString lines = folder.filePath("idle-lines.cfg");
+    const QString oneLine = folder.filePath("idle-one-line.txt");
+    {
+        const QByteArray step = QString::fromStdU16String(flashStep(options(1))).toUtf8();
+        QFile file(lines);
+        QFile single(oneLine);
+        if (!file.open(QIODevice::WriteOnly) || !single.open(QIODevice::WriteOnly))
+            std::abort();
+        for (qint64 written = 0; written < sizes.openBytes; written += step.size())
+            file.write(step);
+        single.write(QByteArray(sizes.oneLineBytes, 'x'));
+    }
+    const auto addRun = [&](const std::string &name, const char *kind, const QString &path) {
+        add(
+            "open to idle/" + name,
+            [kind, path](benchmark::State &state) {
+                double set = 0;
+                long peak = 0;
+                for (auto _ : state) {
+                    const QList<QByteArray> fields =
+                        probe({QString::fromLatin1(kind), path}, QStringLiteral("offscreen"));
+                    set = fields.value(0).toDouble();
+                    state.SetIterationTime(fields.value(1).toDouble());
+                    peak = fields.value(2).toLong();
+                }
+                state.counters["set_s"] = set;
+                state.counters["peak_kB"] = double(peak);
+            },
+            1)
+            ->UseManualTime();
+    };
+    addRun("lines/ours", "open", lines);
+    addRun("lines/bare", "bare-open", lines);
+    addRun("one line/ours", "open", oneLine);
 }
 
 // Keeps the fastest of each benchmark's repetitions, so that the ratios can be printed at the end.
@@ -355,6 +447,7 @@ public:
     struct Figure {
         double seconds = 0;
         double peakKilobytes = 0;
+        double setSeconds = 0;
     };
 
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -368,6 +461,10 @@ public:
                 figure.seconds = seconds;
             if (const auto peak = run.counters.find("peak_kB"); peak != run.counters.end())
                 figure.peakKilobytes = std::max(figure.peakKilobytes, double(peak->second));
+            if (const auto set = run.counters.find("set_s"); set != run.counters.end())
+                figure.setSeconds = figure.setSeconds == 0
+                                        ? double(set->second)
+                                        : std::min(figure.setSeconds, double(set->second));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -378,7 +475,7 @@ private:
     std::map<std::string, Figure> figures_;
 };
 
-void printRatios(const Recorder &recorder, const Sizes &sizes) {
+void printRatios(const Recorder &recorder, const Sizes &sizes, const QString &platform) {
     const auto &figures = recorder.figures();
     const auto seconds = [&](const std::string &name) {
         const auto found = figures.find(name);
@@ -398,8 +495,8 @@ void printRatios(const Recorder &recorder, const Sizes &sizes) {
     const std::string full = std::to_string(sizes.steps);
     line("Create script " + full + " steps, empty editor / widget setText",
          seconds("create/" + full), seconds("widget setText/" + full), 1.25);
-    line("Create script " + full + " steps onto 1 MB / widget append",
-         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 1.25);
+    line("Create script " + full + " steps onto 1 MB / bare widget append",
+         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 0.5);
     for (std::size_t i = 1; i < sizes.linear.size(); ++i) {
         const int from = sizes.linear[i - 1], to = sizes.linear[i];
         line("Create script " + std::to_string(to) + " / " + std::to_string(from) + " steps",
@@ -413,6 +510,9 @@ void printRatios(const Recorder &recorder, const Sizes &sizes) {
     line("swatch click, end of long script / empty editor",
          seconds("swatch click/end of long script"), seconds("swatch click/empty editor"), 2, "us",
          1e6);
+    line("swatch click, end of long script / bare widget, same edit",
+         seconds("swatch click/end of long script"),
+         seconds("swatch click/bare widget, end of long script"), 1, "us", 1e6);
     line("swatch click into a name, with preview / without",
          seconds("swatch click into a name/with preview"),
          seconds("swatch click into a name/without"), 0, "us", 1e6);
@@ -429,12 +529,28 @@ void printRatios(const Recorder &recorder, const Sizes &sizes) {
              " texts / from_chars, ns per call",
          seconds("parse steps/ours") / double(std::size(kStepsTexts)),
          seconds("parse steps/from_chars") / double(std::size(kNumbers)), 0, "ns", 1e9);
-    line("start-up to Form1 shown / bare window", seconds("start-up/form1"),
-         seconds("start-up/bare"), 1.2);
     const auto peak = [&](const char *name) {
         const auto found = figures.find(name);
         return found == figures.end() ? 0.0 : found->second.peakKilobytes;
     };
+    const auto set = [&](const char *name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? 0.0 : found->second.setSeconds;
+    };
+    const std::string openSize =
+        QString::number(double(sizes.openBytes) / (1 << 20), 'g', 3).toStdString() + " MB";
+    line("Open " + openSize + ", time to idle / time to set the text",
+         seconds("open to idle/lines/ours"), set("open to idle/lines/ours"), 2);
+    line("Open " + openSize + ", peak memory / bare widget holding it (MB)",
+         peak("open to idle/lines/ours") / 1024, peak("open to idle/lines/bare") / 1024, 1, "MB",
+         1);
+    line("Open " + openSize + ", bare widget: time to idle / to set the text",
+         seconds("open to idle/lines/bare"), set("open to idle/lines/bare"), 0);
+    line("Open " + QString::number(double(sizes.oneLineBytes) / (1 << 20), 'g', 3).toStdString() +
+             " MB of one line, time to idle / 1 s",
+         seconds("open to idle/one line/ours"), 1, 2, "s", 1);
+    line("start-up to Form1 painted (" + platform.toStdString() + ") / bare window",
+         seconds("start-up/form1"), seconds("start-up/bare"), 1.1);
     line("start-up peak memory / bare window (MB)", peak("start-up/form1") / 1024,
          peak("start-up/bare") / 1024, 1.2, "MB", 1);
 }
@@ -442,6 +558,8 @@ void printRatios(const Recorder &recorder, const Sizes &sizes) {
 } // namespace
 
 int main(int argc, char **argv) {
+    const QString platform =
+        qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
@@ -450,7 +568,7 @@ int main(int argc, char **argv) {
     const bool smoke =
         std::erase_if(arguments, [](const char *a) { return std::strcmp(a, "--smoke") == 0; }) > 0;
     if (smoke) {
-        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 1};
+        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 4 << 10, 1};
     }
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -471,11 +589,12 @@ int main(int argc, char **argv) {
     registerEditing(add, sizes);
     registerFiles(add, sizes, folder);
     registerParse(add);
-    registerStartup(add);
+    registerOpenToIdle(add, sizes, folder);
+    registerStartup(add, platform);
 
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    printRatios(recorder, sizes);
+    printRatios(recorder, sizes, platform);
     benchmark::Shutdown();
     return 0;
 }

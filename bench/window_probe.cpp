@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the benchmark measures as a whole process, one run per start, each printing one line:
+//   window_probe form1 | bare
+//       shows the program's main window, or a plain main window holding a QsciScintilla (the least
+//       such a program can be), and prints when its first paint was done (steady clock,
+//       nanoseconds) and the peak memory (kB);
+//   window_probe open | bare-open FILE
+//       opens FILE into the script editor as File > Open does, or sets it into a bare
+//       QsciScintilla, and prints the seconds until the text was in, the seconds until the editor
+//       had no background work left (wrapping), and the peak memory (kB).
+#include "files/script_files.h"
+#include "platform/desktop_services.h"
+#include "platform/script_editor.h"
+#include "platform/text_files_qt.h"
+#include "ui/form1.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+using namespace vexlume;
+
+namespace {
+
+long peakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();)
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Runs events until the editor is idle: fifty turns of the event loop in a row that each did
+// almost nothing. Scintilla wraps in slices of idle time, each of them milliseconds long.
+double secondsUntilIdle() {
+    QElapsedTimer total;
+    total.start();
+    for (int quiet = 0; quiet < 50;) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        quiet = turn.nsecsElapsed() < 300'000 ? quiet + 1 : 0;
+    }
+    return double(total.nsecsElapsed()) / 1e9;
+}
+
+// Reports the end of the window's first paint, which on X11 comes after it is mapped.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(QWidget *window)
+        : window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (!reported_ && event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget *>(object)->window() == window_) {
+            reported_ = true;
+            // The next turn of the event loop, once this paint is done.
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld %ld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                            peakKilobytes());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    bool reported_ = false;
+};
+
+// The user at the dialog, choosing the one file.
+class Choosing final : public FileDialog {
+public:
+    explicit Choosing(const QString &path)
+        : path_(path.toStdU16String()) {}
+    bool ShowOpen() override { return choose(); }
+    bool ShowSave() override { return choose(); }
+
+private:
+    bool choose() {
+        FileName = path_;
+        return true;
+    }
+    const std::u16string path_;
+};
+
+class Silent final : public Prompts {
+public:
+    void error(std::u16string_view, std::u16string_view) override { std::abort(); }
+    void warning(std::u16string_view, std::u16string_view) override {}
+    bool confirm(std::u16string_view, std::u16string_view) override { return false; }
+    void setBusy(bool) override {}
+};
+
+int open(bool bare, const QString &path) {
+    std::unique_ptr<QsciScintilla> editor =
+        bare ? std::make_unique<QsciScintilla>() : std::make_unique<ScriptEditor>();
+    editor->resize(385, 305); // the script editor's size in the window
+    editor->show();
+    secondsUntilIdle();
+    QElapsedTimer set;
+    set.start();
+    if (bare) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        editor->setText(QStringDecoder(QStringConverter::System)(file.readAll()));
+    } else {
+        Choosing dialog(path);
+        QtTextFiles files;
+        Silent prompts;
+        OpenScriptFile(static_cast<ScriptEditor &>(*editor).buffer(), {dialog, files, prompts});
+    }
+    const double setSeconds = double(set.nsecsElapsed()) / 1e9;
+    const double idleSeconds = setSeconds + secondsUntilIdle();
+    std::printf("%.6f %.6f %ld\n", setSeconds, idleSeconds, peakKilobytes());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    const QByteArray kind = argc > 1 ? argv[1] : "form1";
+    if (kind == "open" || kind == "bare-open")
+        return argc > 2 ? open(kind == "bare-open", QString::fromLocal8Bit(argv[2])) : 2;
+
+    std::unique_ptr<QWidget> window;
+    if (kind == "bare") {
+        auto bare = std::make_unique<QMainWindow>();
+        bare->setCentralWidget(new QsciScintilla);
+        window = std::move(bare);
+    } else {
+        window = std::make_unique<Form1>(desktopFileServices);
+    }
+    const FirstPaint painted(window.get());
+    window->show();
+    return app.exec();
+}
