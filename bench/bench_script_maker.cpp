@@ -103,7 +103,10 @@ private:
 // The widget as it comes, with QScintilla's default set-up: the baseline the editor must beat.
 class BareEditor {
 public:
-    BareEditor() {
+    // Wrapping as the script editor must, and nothing else changed.
+    explicit BareEditor(bool wrap = false) {
+        if (wrap)
+            editor_.setWrapMode(QsciScintilla::WrapWord);
         editor_.resize(385, 305);
         editor_.show();
     }
@@ -168,14 +171,17 @@ void registerCreate(const Register &add, const Sizes &sizes) {
                 state, [&] { editor.reset(megabyte); },
                 [&] { AppendFlashScript(editor.buffer(), options(steps)); });
         });
-    add("widget append onto 1 MB/" + std::to_string(sizes.steps),
-        [megabyte, steps = sizes.steps](benchmark::State &state) {
-            BareEditor editor;
-            const QString start = QString::fromStdU16String(megabyte);
-            const QString block = QString::fromStdU16String(script(steps));
-            timed(
-                state, [&] { editor.reset(start); }, [&] { editor.widget().append(block); });
-        });
+    for (const bool wrap : {false, true}) {
+        add(std::string(wrap ? "wrapping " : "") + "widget append onto 1 MB/" +
+                std::to_string(sizes.steps),
+            [megabyte, wrap, steps = sizes.steps](benchmark::State &state) {
+                BareEditor editor(wrap);
+                const QString start = QString::fromStdU16String(megabyte);
+                const QString block = QString::fromStdU16String(script(steps));
+                timed(
+                    state, [&] { editor.reset(start); }, [&] { editor.widget().append(block); });
+            });
+    }
 
     // What appending step by step, rebuilding the whole text each time, would cost.
     for (int steps : sizes.literal) {
@@ -495,8 +501,11 @@ void printRatios(const Recorder &recorder, const Sizes &sizes, const QString &pl
     const std::string full = std::to_string(sizes.steps);
     line("Create script " + full + " steps, empty editor / widget setText",
          seconds("create/" + full), seconds("widget setText/" + full), 1.25);
-    line("Create script " + full + " steps onto 1 MB / bare widget append",
-         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 0.5);
+    line("Create script " + full + " steps onto 1 MB / bare wrapping widget append",
+         seconds("create onto 1 MB/" + full), seconds("wrapping widget append onto 1 MB/" + full),
+         0.5);
+    line("Create script " + full + " steps onto 1 MB / bare widget append, no wrap",
+         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 0);
     for (std::size_t i = 1; i < sizes.linear.size(); ++i) {
         const int from = sizes.linear[i - 1], to = sizes.linear[i];
         line("Create script " + std::to_string(to) + " / " + std::to_string(from) + " steps",

@@ -550,7 +550,8 @@ void TestForm1::dropOpensFilesAndInsertsText() {
     QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-    QCOMPARE(this->text(), expected);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(this->text(), expected);
     QVERIFY(window.prompts->errors.isEmpty());
 }
 

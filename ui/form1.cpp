@@ -81,7 +81,8 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
-    connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles);
+    // Once the drop is over, so that a message about a file does not hold up the drag's source.
+    connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);
 
     orderTabs();
     Text1->setFocus();
