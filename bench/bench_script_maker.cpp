@@ -220,20 +220,19 @@ void registerEditing(const Register &add, const Sizes &sizes) {
             });
     }
     // The same two characters put in at the end of the same script by the bare widget.
-    add("swatch click/bare widget, end of long script",
-        [longScript](benchmark::State &state) {
-            BareEditor editor;
-            editor.reset(QString::fromStdU16String(longScript));
-            const long end = editor.widget().SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-            for (auto _ : state) {
-                state.PauseTiming();
-                editor.widget().undo();
-                editor.widget().SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
-                QCoreApplication::processEvents();
-                state.ResumeTiming();
-                editor.widget().SendScintilla(QsciScintillaBase::SCI_REPLACESEL, 0UL, "^1");
-            }
-        });
+    add("swatch click/bare widget, end of long script", [longScript](benchmark::State &state) {
+        BareEditor editor;
+        editor.reset(QString::fromStdU16String(longScript));
+        const long end = editor.widget().SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        for (auto _ : state) {
+            state.PauseTiming();
+            editor.widget().undo();
+            editor.widget().SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            editor.widget().SendScintilla(QsciScintillaBase::SCI_REPLACESEL, 0UL, "^1");
+        }
+    });
     // The same click into the last name of the long script, once as the window does it, with
     // the preview of the name at the caret, and once without.
     for (const bool preview : {false, true}) {
@@ -270,7 +269,8 @@ void registerEditing(const Register &add, const Sizes &sizes) {
             [&] { editor.widget().selectAll(true); });
     });
     for (const bool ours : {true, false}) {
-        add(ours ? "clear selected/ours" : "clear selected/widget",
+        add(
+            ours ? "clear selected/ours" : "clear selected/widget",
             [ours, longScript](benchmark::State &state) {
                 Editor editor;
                 editor.reset(longScript);
@@ -567,8 +567,8 @@ void printRatios(const Recorder &recorder, const Sizes &sizes, const QString &pl
 } // namespace
 
 int main(int argc, char **argv) {
-    const QString platform =
-        qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb");
+    const QString platform = qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen")
+                                                                    : QStringLiteral("xcb");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
