@@ -3,8 +3,7 @@
 // Measures each command on the real editor and files beside a baseline taken in the same run
 // (the widget's own way, or a plain read or write of the same bytes), then prints the ratios
 // with their goals. "--smoke" runs everything small and once, for the test suite.
-#include "files/file_dialog.h"
-#include "files/prompts.h"
+#include "bench/stand_ins.h"
 #include "files/script_files.h"
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
@@ -54,29 +53,6 @@ std::u16string script(int steps) {
         text += step;
     return text;
 }
-
-class FixedDialog final : public FileDialog {
-public:
-    explicit FixedDialog(const QString &path)
-        : path_(path.toStdU16String()) {}
-    bool ShowOpen() override { return choose(); }
-    bool ShowSave() override { return choose(); }
-
-private:
-    bool choose() {
-        FileName = path_;
-        return true;
-    }
-    std::u16string path_;
-};
-
-class FailingPrompts final : public Prompts {
-public:
-    void error(std::u16string_view, std::u16string_view) override { std::abort(); }
-    void warning(std::u16string_view, std::u16string_view) override { std::abort(); }
-    bool confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
-    void setBusy(bool) override {}
-};
 
 // The editor as the window shows it, emptied (undo history included) between runs.
 class Editor {

@@ -9,6 +9,7 @@
 //       opens FILE into the script editor as File > Open does, or sets it into a bare
 //       QsciScintilla, and prints the seconds until the text was in, the seconds until the editor
 //       had no background work left (wrapping), and the peak memory (kB).
+#include "bench/stand_ins.h"
 #include "files/script_files.h"
 #include "platform/desktop_services.h"
 #include "platform/script_editor.h"
@@ -87,30 +88,6 @@ private:
     bool reported_ = false;
 };
 
-// The user at the dialog, choosing the one file.
-class Choosing final : public FileDialog {
-public:
-    explicit Choosing(const QString &path)
-        : path_(path.toStdU16String()) {}
-    bool ShowOpen() override { return choose(); }
-    bool ShowSave() override { return choose(); }
-
-private:
-    bool choose() {
-        FileName = path_;
-        return true;
-    }
-    const std::u16string path_;
-};
-
-class Silent final : public Prompts {
-public:
-    void error(std::u16string_view, std::u16string_view) override { std::abort(); }
-    void warning(std::u16string_view, std::u16string_view) override {}
-    bool confirm(std::u16string_view, std::u16string_view) override { return false; }
-    void setBusy(bool) override {}
-};
-
 int open(bool bare, const QString &path) {
     std::unique_ptr<QsciScintilla> editor =
         bare ? std::make_unique<QsciScintilla>() : std::make_unique<ScriptEditor>();
@@ -125,9 +102,9 @@ int open(bool bare, const QString &path) {
             return 1;
         editor->setText(QStringDecoder(QStringConverter::System)(file.readAll()));
     } else {
-        Choosing dialog(path);
+        FixedDialog dialog(path);
         QtTextFiles files;
-        Silent prompts;
+        FailingPrompts prompts;
         OpenScriptFile(static_cast<ScriptEditor &>(*editor).buffer(), {dialog, files, prompts});
     }
     const double setSeconds = double(set.nsecsElapsed()) / 1e9;
