@@ -27,6 +27,10 @@ std::u16string number(std::int64_t value) {
     return {digits.begin(), digits.end()};
 }
 
+std::u16string couldNotSave(std::u16string_view path, std::u16string_view reason) {
+    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) + u".";
+}
+
 // 4194304 as "4,194,304".
 std::u16string groupedNumber(std::size_t value) {
     std::u16string digits = number(std::int64_t(value));
@@ -83,8 +87,8 @@ std::u16string openLostCharacters(std::u16string_view path, std::u16string_view 
 }
 
 std::u16string saveFailed(std::u16string_view path, std::u16string_view reason) {
-    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
-           u".\n\nThe file on disk was not changed; the script is still in the editor.";
+    return couldNotSave(path, reason) +
+           u"\n\nThe file on disk was not changed; the script is still in the editor.";
 }
 
 std::u16string saveLosesCharacters(std::u16string_view encoding) {
@@ -104,8 +108,7 @@ std::u16string scriptTooLarge() {
 }
 
 std::u16string writeFailed(std::u16string_view path, std::u16string_view reason) {
-    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
-           u". The file on disk was not changed.";
+    return couldNotSave(path, reason) + u" The file on disk was not changed.";
 }
 
 std::u16string standardOutputFailed(std::u16string_view reason) {
