@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh build
-cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --preset program >/dev/null
+cmake --build --preset program
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "Built build/app/vexlume-script-maker; no display to show it on (DISPLAY is not set)."
     exit 0

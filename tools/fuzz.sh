@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each of them.
-#   tools/fuzz.sh --smoke        a short bounded run of each (the test suite's)
+#   tools/fuzz.sh --smoke        a short bounded run of each
 #   tools/fuzz.sh [SECONDS]      a long run of each, 600 seconds by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
