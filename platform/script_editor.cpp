@@ -5,6 +5,8 @@
 #include "platform/script_editor_accessible.h"
 #include "platform/system_colours.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QAccessible>
 #include <QDropEvent>
 #include <QMetaMethod>
@@ -52,6 +54,8 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setBraceMatching(NoBraceMatch);
     setCaretLineVisible(false);
     setAutoIndent(false);
+    // Redo answers Ctrl+Shift+Z as well as Ctrl+Y, as in most editors.
+    standardCommands()->find(QsciCommand::Redo)->setAlternateKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 
     setFont(QFont());
     setPaper(Qt::black);

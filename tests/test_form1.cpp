@@ -49,6 +49,8 @@ private slots:
     void swatchReplacesASelectAll();
     void clearsAndClearsTheSelection();
     void undoBringsBackAClearedScript();
+    void redoTakesBothKeys_data();
+    void redoTakesBothKeys();
     void refusesStepsOutOfRange_data();
     void refusesStepsOutOfRange();
     void fileCommandsShowTheRealDialog_data();
@@ -424,6 +426,25 @@ void TestForm1::undoBringsBackAClearedScript() {
     editor()->setFocus();
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(), script);
+}
+
+void TestForm1::redoTakesBothKeys_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Y") << Qt::KeyboardModifiers(Qt::ControlModifier) << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+}
+
+void TestForm1::redoTakesBothKeys() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, key);
+    trigger("create");
+    trigger("clear");
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!text().isEmpty());
+    QTest::keyClick(editor(), Qt::Key(key), modifiers);
+    QVERIFY(text().isEmpty());
 }
 
 void TestForm1::refusesStepsOutOfRange_data() {

@@ -22,6 +22,8 @@ private slots:
     void programEndsWithItsLastWindow();
     void helpTwiceGivesOneWindow();
     void reopenedHelpDiscardsEdits();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
     void helpTextHasItsThreeParagraphs();
     void helpIsRedOnBlack();
     void aboutShowsTitleVersionAndCredits_data();
@@ -75,6 +77,23 @@ void TestHelpAbout::helpTwiceGivesOneWindow() {
     QCOMPARE(windows<Form2>().size(), 1);
     QCOMPARE(windows<Form2>().first()->windowTitle(), " About");
     QCOMPARE(windows<Form3>().size(), 1);
+}
+
+void TestHelpAbout::escapeClosesTheWindow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Help, its text focused") << u"contents"_s;
+    QTest::newRow("About") << u"about"_s;
+}
+
+void TestHelpAbout::escapeClosesTheWindow() {
+    QFETCH(QString, item);
+    form->findChild<QAction *>(item)->trigger();
+    QWidget *shown = QApplication::activeWindow();
+    QTRY_VERIFY((shown = QApplication::activeWindow()) && shown != form);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown,
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!shown->isVisible());
+    QVERIFY(form->isVisible());
 }
 
 void TestHelpAbout::reopenedHelpDiscardsEdits() {

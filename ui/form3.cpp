@@ -8,6 +8,8 @@
 #include "platform/twips.h"
 #include "script/line_end.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <string>
 
 namespace vexlume {
@@ -52,6 +54,8 @@ Form3::Form3(QWidget *parent)
     Text1->setGeometry(twipsRect(120, 120, 5055, 4215));
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setPaper(colourOf(SystemColour::WindowFrame));
+    // The text would take Escape for itself; it closes the window instead.
+    Text1->standardCommands()->find(QsciCommand::Cancel)->setKey(0);
     Load();
 }
 

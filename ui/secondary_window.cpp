@@ -6,6 +6,8 @@
 #include "platform/twips.h"
 #include "ui/app_icon.h"
 
+#include <QShortcut>
+
 namespace vexlume {
 
 SecondaryWindow::SecondaryWindow(const QString &caption, int widthTwips, int heightTwips,
@@ -18,6 +20,9 @@ SecondaryWindow::SecondaryWindow(const QString &caption, int widthTwips, int hei
     background.setColor(QPalette::Window, colourOf(SystemColour::MenuText));
     setPalette(background);
     resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    // Escape closes it, as it closes a dialog; the window still has no buttons.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 } // namespace vexlume
