@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 
 inline QImage shot(QWidget *widget) {
@@ -44,4 +45,17 @@ inline std::function<bool(QColor)> shadeOf(const QColor &colour) {
         return c != Qt::black && (colour.red() || !c.red()) && (colour.green() || !c.green()) &&
                (colour.blue() || !c.blue());
     };
+}
+
+// How far apart two colours stand for the eye, as the Web Content Accessibility Guidelines
+// measure it: 1 for the same colour, 21 for black on white; marks that must be seen need 3.
+inline double contrast(const QColor &first, const QColor &second) {
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double a = luminance(first) + 0.05, b = luminance(second) + 0.05;
+    return a > b ? a / b : b / a;
 }

@@ -38,6 +38,10 @@ private slots:
     void tabAndShiftTabWalkTheKeyboardOrder();
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
+    void swatchShowsTheFocusAndTheMouse_data() { swatchPutsItsCodeAtTheCaret_data(); }
+    void swatchShowsTheFocusAndTheMouse();
+    void enterClicksAFocusedSwatch_data();
+    void enterClicksAFocusedSwatch();
     void bannerDoesNothing();
     void bannerMatchesTheScreen();
     void swatchClickLeavesTheFocus();
@@ -278,6 +282,57 @@ void TestForm1::swatchPutsItsCodeAtTheCaret() {
     QCOMPARE(editor()->buffer().SelLength(), std::size_t{0});
     QTest::mouseClick(swatch, Qt::LeftButton);
     QVERIFY(text().startsWith("set name -=ZOK=-" + code + code + "Quillo-\r\n"));
+}
+
+// A swatch looks as its colour alone until it has the focus (a ring two pixels wide) or the mouse
+// (one pixel), in a colour that stands out against the swatch and against the black window.
+void TestForm1::swatchShowsTheFocusAndTheMouse() {
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    auto *swatch = form->findChild<PictureBox *>(control);
+    const auto readsAgainst = [&](QColor ring) {
+        return contrast(ring, colour) >= 3 && contrast(ring, Qt::black) >= 3;
+    };
+    QTest::mouseMove(editor()->viewport(), QPoint(5, 5));
+    const QImage plain = shot(swatch);
+    QCOMPARE(pixel(plain, 0, 0), colour);
+    QCOMPARE(pixel(plain, 24, 24), colour);
+
+    swatch->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(swatch->hasFocus());
+    const QImage focused = shot(swatch);
+    const QColor ring = pixel(focused, 0, 0);
+    QVERIFY2(readsAgainst(ring), qPrintable(ring.name()));
+    for (const QPoint at : {QPoint(1, 1), QPoint(12, 0), QPoint(24, 24), QPoint(23, 12)})
+        QCOMPARE(pixel(focused, at.x(), at.y()), ring);
+    QCOMPARE(pixel(focused, 2, 2), colour);
+
+    editor()->setFocus();
+    QTest::mouseMove(swatch, QPoint(12, 12));
+    QTRY_VERIFY(swatch->underMouse());
+    const QImage hovered = shot(swatch);
+    QVERIFY2(readsAgainst(pixel(hovered, 0, 0)), qPrintable(pixel(hovered, 0, 0).name()));
+    QCOMPARE(pixel(hovered, 24, 24), pixel(hovered, 0, 0));
+    QCOMPARE(pixel(hovered, 1, 1), colour);
+}
+
+void TestForm1::enterClicksAFocusedSwatch_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter of the keypad")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+void TestForm1::enterClicksAFocusedSwatch() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    auto *black = form->findChild<PictureBox *>("Picture11");
+    black->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(black->hasFocus());
+    QTest::keyClick(black, Qt::Key(key), modifiers);
+    QCOMPARE(text(), "^0");
 }
 
 // The banner takes the focus in its turn and does nothing, clicked or pressed.

@@ -11,6 +11,7 @@
 #include "platform/script_editor.h"
 #include "platform/system_colours.h"
 #include "platform/twips.h"
+#include "script/colour_contrast.h"
 #include "script/colour_palette.h"
 #include "script/flash_script.h"
 #include "script/script_options.h"
@@ -138,6 +139,7 @@ void Form1::createSwatches(QWidget *client) {
             QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
                                           QString::fromLatin1(swatch.colourName));
         box->setObjectName(QString::fromLatin1(swatch.control));
+        box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
         box->setToolTip(description);
         box->setAccessibleName(description);
         box->setGeometry(
