@@ -225,9 +225,10 @@ void registerEditing(const Register &add, const Sizes &sizes) {
                     editor.buffer().SetSelStart(caret);
                     QCoreApplication::processEvents();
                     state.ResumeTiming();
+                    const bool named = preview && names.codeLineIsNamed();
                     InsertCode(editor.buffer(), kPalette[0].code);
                     if (preview)
-                        names.showAtCaret();
+                        names.showAfterClick(named);
                 }
             });
     }

@@ -16,6 +16,11 @@ inline constexpr std::u16string_view kOpenTitle = u"Open File";
 inline constexpr std::u16string_view kSaveTitle = u"Save";
 inline constexpr std::u16string_view kCreateTitle = u"Create script";
 
+// Shown in place of a name when a swatch click put its code into the command of a set name line.
+inline constexpr std::u16string_view kCodeInsideCommand =
+    u"This code is inside \u201cset name\u201d: the game will not set this name. Ctrl+Z takes it "
+    u"back.";
+
 // The reason of a failure, as the end of a sentence: "it is a folder, not a file".
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 

@@ -66,6 +66,37 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setSelectionForegroundColor(Qt::white);
 }
 
+long ScriptEditor::caretPosition() const {
+    return SendScintilla(SCI_GETCURRENTPOS);
+}
+
+long ScriptEditor::selectionStartPosition() const {
+    return SendScintilla(SCI_GETSELECTIONSTART);
+}
+
+QString ScriptEditor::lineTextAt(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    return text(int(start), int(end));
+}
+
+QRect ScriptEditor::pointAt(long position) const {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
+    return {int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, position)),
+            int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, position)), 1,
+            int(SendScintilla(SCI_TEXTHEIGHT, line))};
+}
+
+void ScriptEditor::watchMouseRest(int milliseconds) {
+    SendScintilla(SCI_SETMOUSEDWELLTIME, milliseconds);
+    connect(this, &QsciScintillaBase::SCN_DWELLSTART, this, [this](int position, int x, int y) {
+        if (position >= 0) // not when the mouse rests away from any text
+            emit mouseRested(position, QPoint(x, y));
+    });
+    connect(this, &QsciScintillaBase::SCN_DWELLEND, this, &ScriptEditor::mouseRestEnded);
+}
+
 QStringList ScriptEditor::droppedFiles(const QMimeData *data) const {
     if (!data || !data->hasUrls() ||
         !isSignalConnected(QMetaMethod::fromSignal(&ScriptEditor::filesDropped)))

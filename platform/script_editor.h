@@ -19,7 +19,19 @@ public:
     EditorScriptBuffer &buffer() { return buffer_; }
     const EditorScriptBuffer &buffer() const { return buffer_; }
 
+    // Positions here are the editor's own (bytes of its text); points are in its viewport.
+    long caretPosition() const;
+    long selectionStartPosition() const;
+    // The text of the line that holds a position, without its line end.
+    QString lineTextAt(long position) const;
+    // Where a position is on screen: its x, and the top and height of its line.
+    QRect pointAt(long position) const;
+    // Raises mouseRested() once the mouse has rested this long over the text.
+    void watchMouseRest(int milliseconds);
+
 signals:
+    void mouseRested(long position, QPoint at);
+    void mouseRestEnded();
     // Files dropped on the editor, in the order given; while anything listens, the editor does
     // not insert their names. Dropped text is inserted as always.
     void filesDropped(const QStringList &paths);

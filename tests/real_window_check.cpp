@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the built program in a real window (under Xvfb), grabs the screen and checks what a
 // person would see: the ten swatch colours in their places and the black editor below them; then
-// types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours.
+// types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours,
+// and that a click where the preview stands goes through it to the editor.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png]]
 
 #include "platform/twips.h"
@@ -74,18 +75,23 @@ bool moveTo(QPoint point, bool click = false) {
     return xdotool(arguments);
 }
 
-// The preview's dark grey box near a point, with the extent of the red and of the blue pixels in
-// it: "ab" in red must stand left of "cd" in blue.
-bool previewShown(const QImage &screen, QPoint near) {
-    constexpr QRgb kGrey = 0xFF303030, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
-    const QRect area = QRect(near - QPoint(40, 0), QSize(300, 120)).intersected(screen.rect());
+// The preview's dark grey box within an area, if one is shown.
+std::optional<QRect> previewBox(const QImage &screen, QRect area) {
+    constexpr QRgb kGrey = 0xFF303030;
     QRect box;
+    area = area.intersected(screen.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (screen.pixel(x, y) == kGrey)
                 box |= QRect(x, y, 1, 1);
     if (box.width() < 40 || box.height() < 20)
-        return false;
+        return std::nullopt;
+    return box;
+}
+
+// Whether "ab" in red stands left of "cd" in blue in the box.
+bool showsRedThenBlue(const QImage &screen, QRect box) {
+    constexpr QRgb kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
     int firstRed = INT_MAX, lastRed = -1, firstBlue = INT_MAX;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
@@ -100,27 +106,96 @@ bool previewShown(const QImage &screen, QPoint near) {
     return lastRed >= 0 && firstBlue != INT_MAX && firstRed < firstBlue && lastRed < firstBlue;
 }
 
-// Types a name with two colours into the editor and rests the mouse on it.
-int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
-    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
-    if (!moveTo(editor.topLeft() + QPoint(60, 60), true) ||
-        !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                  QStringLiteral("set name ^1ab^4cd")}))
-        return fail("xdotool could not type into the editor");
-    const QPoint rest = editor.topLeft() + QPoint(30, 8);
-    if (!moveTo(rest))
-        return fail("xdotool could not move the mouse");
+QImage grabScreen(QGuiApplication &app) {
+    return app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The vertical middle of each line of red text in an area, from the top.
+QList<int> textLineMiddles(const QImage &screen, QRect area) {
+    QList<int> middles;
+    int first = -1;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        bool inked = false;
+        for (int x = area.left(); y <= area.bottom() && x <= area.right() && !inked; ++x)
+            inked = qRed(screen.pixel(x, y)) > 128 && qGreen(screen.pixel(x, y)) < 64;
+        if (inked && first < 0)
+            first = y;
+        if (!inked && first >= 0) {
+            middles << (first + y - 1) / 2;
+            first = -1;
+        }
+    }
+    return middles;
+}
+
+// Waits up to five seconds for the preview to show (or, with `shown` false, to go) in an area.
+std::optional<QRect> waitForPreview(QGuiApplication &app, QRect area, bool shown,
+                                    QImage *screen = nullptr) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         QThread::msleep(100);
-        const QImage screen =
-            app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        if (!previewShown(screen, rest))
-            continue;
-        if (path && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(path)))
-            return fail("could not write the preview screenshot");
-        return 0;
+        const QImage now = grabScreen(app);
+        const std::optional<QRect> box = previewBox(now, area);
+        if (box.has_value() == shown) {
+            if (screen)
+                *screen = now;
+            return box ? box : QRect();
+        }
     }
-    return fail("no preview of the name's colours appeared");
+    return std::nullopt;
+}
+
+// Types three wait lines and a name with two colours into the editor; rests the mouse on the name
+// and checks the preview of its colours beside it; then clicks a swatch into the name and clicks
+// where the preview stands, which must reach the editor and hide it.
+int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
+    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    // The editor and the options above it, where the preview may stand; the banner holds greys.
+    const QRect window = editor.adjusted(0, -80, 0, 0);
+    const auto type = [](const QString &text) {
+        return xdotool(
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    };
+    const auto newLine = [] { return xdotool({QStringLiteral("key"), QStringLiteral("Return")}); };
+    bool typed = moveTo(editor.topLeft() + QPoint(60, 60), true);
+    for (int i = 0; i < 3 && typed; ++i)
+        typed = type(QStringLiteral("wait 1")) && newLine();
+    if (!typed || !type(QStringLiteral("set name ^1ab^4cd")))
+        return fail("xdotool could not type into the editor");
+    QThread::msleep(300);
+    const QList<int> lines = textLineMiddles(grabScreen(app), editor.adjusted(4, 4, -40, -4));
+    if (lines.size() != 4)
+        return fail("the four typed lines are not in the editor");
+    const QPoint rest(editor.left() + 30, lines[3]);
+    if (!moveTo(rest))
+        return fail("xdotool could not move the mouse");
+    QImage screen;
+    const std::optional<QRect> rested = waitForPreview(app, window, true, &screen);
+    if (!rested || !showsRedThenBlue(screen, *rested))
+        return fail("no preview of the name's colours appeared");
+    if (rested->bottom() >= lines[3] - 4 || rested->left() <= rest.x())
+        return fail("the preview is not beside the line it shows, above it");
+    if (path && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(path)))
+        return fail("could not write the preview screenshot");
+
+    // The caret to the end of the name, then the first swatch.
+    const QPoint swatch =
+        twipsRect(kFirstLeft, kTop, kSwatchSize, kSwatchSize).translated(origin).center();
+    if (!moveTo(QPoint(editor.right() - 60, lines[3]), true) || !moveTo(swatch, true))
+        return fail("xdotool could not click the swatch");
+    const std::optional<QRect> clicked = waitForPreview(app, window, true);
+    if (!clicked)
+        return fail("no preview after the swatch click");
+    if (!editor.contains(clicked->center()))
+        return fail("the preview after the click is not over the editor");
+    if (!moveTo(clicked->center(), true))
+        return fail("xdotool could not click the preview");
+    // Long before the preview would go by itself.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QThread::msleep(100);
+        if (!previewBox(grabScreen(app), window))
+            return 0;
+    }
+    return fail("a click on the preview did not reach the editor");
 }
 
 } // namespace

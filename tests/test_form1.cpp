@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QToolTip>
 #include <QtTest>
 
 using namespace vexlume;
@@ -47,6 +46,11 @@ private slots:
     void swatchClickLeavesTheFocus();
     void restingOnANameShowsItsColours();
     void swatchClickShowsTheCaretLine();
+    void codeInsideTheCommandWarns_data();
+    void codeInsideTheCommandWarns();
+    void previewNeverGetsInTheWay();
+    void lettersHaveALightOutline_data();
+    void lettersHaveALightOutline();
     void fieldsKeepLongText();
     void editorIsRedOnBlackAndWrapsLongLines();
     void windowAndFramesHaveTheirColours();
@@ -70,6 +74,8 @@ private:
     ScriptEditor *editor() const { return window.editor(); }
     QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
     void trigger(const char *action) const { window.trigger(action); }
+    QWidget *preview() const;
+    QRect onScreen(long position) const;
 
     Form1Fixture window;
     Form1 *form = nullptr;
@@ -359,45 +365,157 @@ void TestForm1::bannerMatchesTheScreen() {
     QCOMPARE(banner->picture().size(), QSize(399, 142) * density);
 }
 
-// Resting the mouse on a set name line shows its name as the game colours it; on another line,
-// nothing.
-void TestForm1::restingOnANameShowsItsColours() {
-    editor()->buffer().SetText(u"set name ^1ab^4cd\r\nwait 10\r\n");
-    const auto pointAt = [this](long position) {
-        return QPoint(
-            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position)),
-            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position)) +
-                4);
-    };
-    QTest::mouseMove(editor()->viewport(), pointAt(12));
-    QTRY_VERIFY(QToolTip::isVisible());
-    const QString shown = QToolTip::text();
-    const qsizetype red = shown.indexOf(u"color:#ff0000\">ab<"_s);
-    const qsizetype blue = shown.indexOf(u"color:#0000ff\">cd<"_s);
-    QVERIFY2(red >= 0 && blue > red, qPrintable(shown));
-    QVERIFY2(shown.contains(u"background-color:#303030"_s), qPrintable(shown));
-
-    QTest::mouseMove(editor()->viewport(), pointAt(22)); // the wait line
-    QTRY_VERIFY(!QToolTip::isVisible());
-    QTest::qWait(600); // longer than the mouse must rest
-    QVERIFY(!QToolTip::isVisible());
+// The colours of the pixels the preview shows, from the left; its box is the dark grey.
+static QList<QColor> coloursShown(QWidget *preview, const QList<QColor> &wanted) {
+    const QImage shown = shot(preview);
+    QList<QColor> found;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor colour = pixel(shown, x, y);
+            if (wanted.contains(colour) && !found.contains(colour))
+                found << colour;
+        }
+    return found;
 }
 
-// After a swatch click the caret's set name line is shown at the caret until the next key.
+QWidget *TestForm1::preview() const {
+    return editor()->findChild<QWidget *>("namePreview");
+}
+
+// Where the editor shows a position: the x of the position, the top and height of its line, on
+// the screen.
+QRect TestForm1::onScreen(long position) const {
+    const QRect point = editor()->pointAt(position);
+    return {editor()->viewport()->mapToGlobal(point.topLeft()), point.size()};
+}
+
+// Resting the mouse on a set name line shows its name as the game colours it, beside the line;
+// on another line, nothing.
+void TestForm1::restingOnANameShowsItsColours() {
+    editor()->buffer().SetText(u"set name ^1ab^4cd\r\nwait 10\r\n");
+    const QPoint rest = editor()->pointAt(12).topLeft() + QPoint(0, 4);
+    QTest::mouseMove(editor()->viewport(), rest);
+    QTRY_VERIFY(preview() && preview()->isVisible());
+    QCOMPARE(coloursShown(preview(), {Qt::red, Qt::blue}), (QList<QColor>{Qt::red, Qt::blue}));
+    const QRect line = onScreen(12);
+    QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
+    QVERIFY(preview()->geometry().left() > editor()->viewport()->mapToGlobal(rest).x());
+
+    QTest::mouseMove(editor()->viewport(), editor()->pointAt(22).topLeft() + QPoint(0, 4));
+    QTRY_VERIFY(!preview()->isVisible());
+    QTest::qWait(600); // longer than the mouse must rest
+    QVERIFY(!preview()->isVisible());
+}
+
+// After a swatch click the caret's set name line is shown beside the caret until the next key.
 void TestForm1::swatchClickShowsTheCaretLine() {
     editor()->buffer().SetText(u"set name a<b\r\nwait 10\r\n");
     editor()->buffer().SetSelStart(10); // after "a"
     QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
-    QTRY_VERIFY(QToolTip::isVisible());
-    const QString shown = QToolTip::text();
-    QVERIFY2(shown.contains(u"color:#ffffff\">a<"_s) && shown.contains(u"color:#00ff00\">&lt;b<"_s),
-             qPrintable(shown));
+    QTRY_VERIFY(preview()->isVisible());
+    QCOMPARE(coloursShown(preview(), {Qt::white, Qt::green}),
+             (QList<QColor>{Qt::white, Qt::green}));
+    QCOMPARE(preview()->accessibleName(), "a<b");
     QTest::keyClick(editor(), Qt::Key_Right);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!preview()->isVisible());
 
     editor()->buffer().SetSelStart(18); // in the wait line
     QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
-    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!preview()->isVisible());
+}
+
+// A click whose code lands in the command of a set name line, not in its name, says so where
+// the name would show; the text is changed all the same, exactly as a click changes it.
+void TestForm1::codeInsideTheCommandWarns_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shown"); // empty: no preview
+    const QString warning = u"This code is inside \u201cset name\u201d: the game will not set "
+                            u"this name. Ctrl+Z takes it back."_s;
+    QTest::newRow("into set name") << u"set name ab"_s << 3 << u"set^1 name ab"_s << warning;
+    QTest::newRow("before set name") << u"set name ab"_s << 0 << u"^1set name ab"_s << warning;
+    QTest::newRow("after leading spaces")
+        << u"  set name ab"_s << 2 << u"  ^1set name ab"_s << warning;
+    QTest::newRow("into the name") << u"set name ab"_s << 10 << u"set name a^1b"_s << u"ab"_s;
+    QTest::newRow("at the name's start") << u"set name ab"_s << 9 << u"set name ^1ab"_s << u"ab"_s;
+    QTest::newRow("into a wait line") << u"wait 10"_s << 2 << u"wa^1it 10"_s << u""_s;
+}
+
+void TestForm1::codeInsideTheCommandWarns() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+    QFETCH(QString, shown);
+    editor()->buffer().SetText(before.toStdU16String());
+    editor()->buffer().SetSelStart(std::size_t(caret));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QCOMPARE(text(), after);
+    QCOMPARE(preview()->isVisible(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QCOMPARE(preview()->accessibleName(), shown);
+}
+
+// The preview is one dark box beside the caret's line, above it: neither that line nor any below
+// it is covered, it
+// has no frame of another colour, and a click where it stands goes to the editor and hides it.
+void TestForm1::previewNeverGetsInTheWay() {
+    const std::u16string pair = u"set name abc\r\nwait 10\r\n";
+    editor()->buffer().SetText(pair + pair + pair + pair);
+    const long caret = 3 * 23 + 10; // after "a" of the fourth name
+    editor()->buffer().SetSelStart(caret);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QRect box = preview()->geometry();
+    const QRect line = onScreen(caret + 2);
+    QCOMPARE(box.bottom(), line.top() - 1);
+    QVERIFY(box.left() > line.left());
+
+    const QImage shown = shot(preview());
+    for (int x = 0; x < shown.width(); ++x)
+        QVERIFY(pixel(shown, x, 0) == QColor(0x30, 0x30, 0x30) &&
+                pixel(shown, x, shown.height() - 1) == QColor(0x30, 0x30, 0x30));
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY(pixel(shown, 0, y) == QColor(0x30, 0x30, 0x30) &&
+                pixel(shown, shown.width() - 1, y) == QColor(0x30, 0x30, 0x30));
+
+    // The window system sends the click through (the real-window check clicks it there).
+    QVERIFY(preview()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    const QPoint through = box.center();
+    const QPoint inEditor = editor()->viewport()->mapFromGlobal(through);
+    QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, inEditor);
+    QVERIFY(!preview()->isVisible());
+    QVERIFY(editor()->buffer().SelStart() != std::size_t(caret + 2));
+}
+
+// Black, blue and purple letters read on the dark grey by a light outline around each letter.
+void TestForm1::lettersHaveALightOutline_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("^0 black") << u"Picture11"_s << QColor(0x00, 0x00, 0x00);
+    QTest::newRow("^4 blue") << u"Picture5"_s << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("^8 purple") << u"Picture9"_s << QColor(0x80, 0x00, 0x80);
+}
+
+void TestForm1::lettersHaveALightOutline() {
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    editor()->buffer().SetText(u"set name HH");
+    editor()->buffer().SetSelStart(9);
+    QTest::mouseClick(form->findChild<PictureBox *>(control), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QImage shown = shot(preview());
+    QRect letters, outline;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor at = pixel(shown, x, y);
+            if (at == colour)
+                letters |= QRect(x, y, 1, 1);
+            else if (contrast(at, QColor(0x30, 0x30, 0x30)) >= 3 && contrast(at, colour) >= 3)
+                outline |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(letters.width() > 4, "no letter in its colour");
+    QVERIFY2(outline.adjusted(1, 1, -1, -1).contains(letters), "no light outline around them");
 }
 
 // A click on a swatch puts its code into the editor and leaves the keyboard focus where it was.

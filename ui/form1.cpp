@@ -251,8 +251,9 @@ void Form1::aboutClick() {
 }
 
 void Form1::swatchClick(std::u16string_view code) {
+    const bool lineWasNamed = preview_->codeLineIsNamed();
     InsertCode(Text1->buffer(), code);
-    preview_->showAtCaret();
+    preview_->showAfterClick(lineWasNamed);
 }
 
 } // namespace vexlume

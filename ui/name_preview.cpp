@@ -2,65 +2,158 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/name_preview.h"
 
+#include "files/messages.h"
 #include "platform/script_editor.h"
-#include "script/name_colours.h"
 
-#include <QToolTip>
+#include <QAccessible>
+#include <QEvent>
+#include <QPainter>
+#include <QScreen>
 
 namespace vexlume {
 
 namespace {
 
-constexpr int kDwellMilliseconds = 400;
+constexpr int kRestMilliseconds = 400;
 constexpr int kAfterClickMilliseconds = 4000;
+constexpr int kPadding = 8;
+constexpr int kGap = 12; // between the point and the box
+constexpr int kWarningWidth = 300;
+constexpr QRgb kWarningText = 0xFFFFD060;
 
-// Large on dark grey, so that every colour, black among them, can be told apart.
-QString html(const std::vector<ColouredSpan> &spans) {
-    QString text = QStringLiteral("<table style=\"background-color:#303030\" cellpadding=\"8\">"
-                                  "<tr><td style=\"white-space:pre; font-size:18pt\">");
-    for (const ColouredSpan &span : spans)
-        text += QStringLiteral("<span style=\"color:#%1\">%2</span>")
-                    .arg(span.rgb, 6, 16, QLatin1Char('0'))
-                    .arg(QString::fromStdU16String(span.text).toHtmlEscaped());
-    return text + QStringLiteral("</td></tr></table>");
+QFont nameFont(QFont font) {
+    font.setPointSizeF(18);
+    return font;
+}
+
+QFont warningFont(QFont font) {
+    font.setPointSizeF(11);
+    return font;
+}
+
+std::optional<std::vector<ColouredSpan>> spansOf(const QString &line) {
+    return colourName(line.toStdU16String());
 }
 
 } // namespace
 
 NamePreview::NamePreview(ScriptEditor *editor)
-    : QObject(editor)
+    : QWidget(editor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                          Qt::WindowDoesNotAcceptFocus)
     , editor_(editor) {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, kDwellMilliseconds);
-    connect(editor, &QsciScintillaBase::SCN_DWELLSTART, this, &NamePreview::dwellStarted);
-    connect(editor, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
+    setObjectName(QStringLiteral("namePreview"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+
+    editor->watchMouseRest(kRestMilliseconds);
+    connect(editor, &ScriptEditor::mouseRested, this, &NamePreview::mouseRested);
+    connect(editor, &ScriptEditor::mouseRestEnded, this, [this] {
+        if (fromRest_)
+            hide();
+    });
+    editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
 }
 
-void NamePreview::dwellStarted(int position, int x, int y) {
-    if (position < 0) // the mouse rests away from any text
-        return;
-    show(position, QPoint(x, y), -1); // the toolkit puts the tip below the mouse
+bool NamePreview::codeLineIsNamed() const {
+    return spansOf(editor_->lineTextAt(editor_->selectionStartPosition())).has_value();
 }
 
-void NamePreview::showAtCaret() {
-    const long caret = editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long x = editor_->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, caret);
-    const long y = editor_->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, caret);
-    const long height = editor_->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L);
-    show(caret, QPoint(int(x), int(y + height)), kAfterClickMilliseconds);
+void NamePreview::showAfterClick(bool lineWasNamed) {
+    const long caret = editor_->caretPosition();
+    const QRect point = editor_->pointAt(caret);
+    const QPoint at(point.x(), point.y() + point.height());
+    const auto spans = spansOf(editor_->lineTextAt(caret));
+    fromRest_ = false;
+    if (!spans && lineWasNamed)
+        showWarning(caret, at);
+    else if (spans && !spans->empty())
+        showName(ColouredName(*spans, nameFont(font())), caret, at);
+    else
+        return hide();
+    hideTimer_.start(kAfterClickMilliseconds);
 }
 
-void NamePreview::show(long position, QPoint where, int milliseconds) {
-    const long line = editor_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
-    QString text = editor_->text(int(line));
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    const std::optional<std::vector<ColouredSpan>> spans = colourName(text.toStdU16String());
-    if (!spans || spans->empty()) {
-        QToolTip::hideText();
+void NamePreview::mouseRested(long position, QPoint at) {
+    const auto spans = spansOf(editor_->lineTextAt(position));
+    if (!spans || spans->empty())
+        return hide();
+    fromRest_ = true;
+    hideTimer_.stop();
+    showName(ColouredName(*spans, nameFont(font())), position, at);
+}
+
+void NamePreview::showName(ColouredName name, long position, QPoint at) {
+    const QSize size = (name.size() + QSizeF(2 * kPadding, 2 * kPadding)).toSize();
+    announce(name.plainText());
+    name_ = std::move(name);
+    warning_.clear();
+    place(position, at, size);
+}
+
+void NamePreview::showWarning(long position, QPoint at) {
+    warning_ = QString::fromStdU16String(std::u16string(messages::kCodeInsideCommand));
+    name_.reset();
+    const QRect text =
+        QFontMetrics(warningFont(font()))
+            .boundingRect(QRect(0, 0, kWarningWidth, 1000), Qt::TextWordWrap, warning_);
+    announce(warning_);
+    place(position, at, text.size() + QSize(2 * kPadding, 2 * kPadding));
+}
+
+void NamePreview::place(long position, QPoint at, QSize size) {
+    const QRect line = editor_->pointAt(position);
+    QWidget *viewport = editor_->viewport();
+    QPoint topLeft = viewport->mapToGlobal(QPoint(at.x() + kGap, line.y() - size.height()));
+    const QRect screen = viewport->screen()->availableGeometry();
+    if (topLeft.x() + size.width() > screen.right() + 1) // no room on the right: on the left
+        topLeft.setX(viewport->mapToGlobal(at).x() - kGap - size.width());
+    topLeft.setX(std::clamp(topLeft.x(), screen.left(),
+                            std::max(screen.left(), screen.right() + 1 - size.width())));
+    topLeft.setY(std::max(topLeft.y(), screen.top()));
+    setGeometry(QRect(topLeft, size));
+    update();
+    show();
+    raise();
+}
+
+void NamePreview::announce(const QString &text) {
+    setAccessibleName(text);
+    if (isVisible() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void NamePreview::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(kNameBackground));
+    if (name_) {
+        name_->paint(painter, QPointF(kPadding, kPadding));
         return;
     }
-    QToolTip::showText(editor_->viewport()->mapToGlobal(where), html(*spans), editor_->viewport(),
-                       {}, milliseconds);
+    painter.setPen(QColor(kWarningText));
+    painter.setFont(warningFont(font()));
+    painter.drawText(rect().adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap,
+                     warning_);
+}
+
+bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        hide();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vexlume

@@ -2,33 +2,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
+#include "ui/coloured_name.h"
 
-class QPoint;
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
 
 namespace vexlume {
 
 class ScriptEditor;
 
-// Shows a "set name" line's name as the game will colour it: in a tooltip while the mouse rests
-// on the line, and at the caret for a few seconds after a swatch click. It does nothing while
-// nothing is shown, so editing costs the same with it.
-class NamePreview : public QObject {
+// Shows a "set name" line's name as the game will colour it, beside the line: while the mouse
+// rests on the line, and for a few seconds after a swatch click. It is one window, made once and
+// moved; it takes no mouse input, so a click goes through to the editor, and any click, key or
+// scroll there hides it. While it is hidden it costs nothing.
+class NamePreview : public QWidget {
     Q_OBJECT
 
 public:
     explicit NamePreview(ScriptEditor *editor);
 
-    // The caret's line, shown just below the caret, if it is a set name line.
-    void showAtCaret();
+    // Whether the line where a code would go (the start of the selection) is a set name line.
+    bool codeLineIsNamed() const;
+    // After a swatch click: the caret's line beside the caret. When that line was a set name line
+    // before the click and is no longer one, a warning stands in place of the name.
+    void showAfterClick(bool lineWasNamed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void dwellStarted(int position, int x, int y);
-    // Shows the name of the editor line holding position at a point of the editor's viewport, for
-    // the given time (-1: until the mouse moves); hides any preview when the line has no name.
-    void show(long position, QPoint where, int milliseconds);
+    void mouseRested(long position, QPoint at);
+    void showName(ColouredName name, long position, QPoint at);
+    void showWarning(long position, QPoint at);
+    // Beside the line, just above it and right of the point, so that it covers neither the line
+    // nor the lines below it, where the next click is likely to go.
+    void place(long position, QPoint at, QSize size);
+    void announce(const QString &text);
 
     ScriptEditor *editor_;
+    std::optional<ColouredName> name_;
+    QString warning_;
+    bool fromRest_ = false;
+    QTimer hideTimer_;
 };
 
 } // namespace vexlume

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "script/name_colours.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+
+#include <vector>
+
+class QPainter;
+
+namespace vexlume {
+
+// The dark grey that names are shown on, so that every colour but black stands out; black, blue
+// and purple are read by the light outline of each letter.
+inline constexpr QRgb kNameBackground = 0xFF303030;
+inline constexpr QRgb kLetterOutline = 0xFFD0D0D0;
+
+// A name laid out in its colours, drawn as the game will colour it.
+class ColouredName {
+public:
+    ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font);
+
+    QSizeF size() const { return size_; }
+    QString plainText() const { return plain_; }
+    // Draws the name with its top-left corner at `topLeft`.
+    void paint(QPainter &painter, QPointF topLeft) const;
+
+private:
+    struct Piece {
+        QPainterPath path;
+        QColor colour;
+    };
+    std::vector<Piece> pieces_;
+    QSizeF size_;
+    QString plain_;
+};
+
+} // namespace vexlume
