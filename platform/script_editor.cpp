@@ -64,6 +64,26 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretWidth(2);
     setSelectionBackgroundColor(QColor(0x3A, 0x6E, 0xD0));
     setSelectionForegroundColor(Qt::white);
+    connect(this, &QsciScintilla::cursorPositionChanged, this,
+            &ScriptEditor::tellCaretAndSelection);
+    connect(this, &QsciScintilla::selectionChanged, this, &ScriptEditor::tellCaretAndSelection);
+}
+
+void ScriptEditor::tellCaretAndSelection() {
+    if (!QAccessible::isActive())
+        return;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    QAccessibleTextCursorEvent moved(this, int(buffer_.unitsAt(caret)));
+    QAccessible::updateAccessibility(&moved);
+    const std::pair selection{SendScintilla(SCI_GETSELECTIONSTART),
+                              SendScintilla(SCI_GETSELECTIONEND)};
+    if (selection == toldSelection_)
+        return;
+    toldSelection_ = selection;
+    QAccessibleTextSelectionEvent selected(this, int(buffer_.unitsAt(selection.first)),
+                                           int(buffer_.unitsAt(selection.second)));
+    selected.setCursorPosition(moved.cursorPosition());
+    QAccessible::updateAccessibility(&selected);
 }
 
 long ScriptEditor::caretPosition() const {

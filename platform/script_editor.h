@@ -46,10 +46,13 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
+    // Tells assistive tools where the caret and the selection are, in UTF-16 positions.
+    void tellCaretAndSelection();
     // The local files a drag carries, when someone takes dropped files and all it carries are.
     QStringList droppedFiles(const QMimeData *data) const;
 
     EditorScriptBuffer buffer_{*this};
+    std::pair<long, long> toldSelection_{-1, -1};
 };
 
 } // namespace vexlume

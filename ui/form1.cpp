@@ -15,6 +15,7 @@
 #include "script/colour_palette.h"
 #include "script/flash_script.h"
 #include "script/script_options.h"
+#include "ui/accessible_roles.h"
 #include "ui/app_icon.h"
 #include "ui/name_preview.h"
 
@@ -64,6 +65,7 @@ template <typename Window> void showOnce(QPointer<Window> &window) {
 Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     : QMainWindow(parent)
     , services_(makeServices(this)) {
+    installAccessibleRoles();
     setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
     setWindowIcon(appIcon());
 
@@ -80,6 +82,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
 
     Text1 = new ScriptEditor(client);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Script"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
@@ -129,6 +132,7 @@ void Form1::createBanner(QWidget *client) {
     picture.setDevicePixelRatio(dense ? 2 : 1);
     Picture1 = new PictureBox(picture, client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Banner"));
     Picture1->setGeometry(twipsRect(0, 0, 6015, 2175));
 }
 

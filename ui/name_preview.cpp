@@ -88,7 +88,7 @@ void NamePreview::mouseRested(long position, QPoint at) {
 
 void NamePreview::showName(ColouredName name, long position, QPoint at) {
     const QSize size = (name.size() + QSizeF(2 * kPadding, 2 * kPadding)).toSize();
-    announce(name.plainText());
+    setAccessibleName(name.plainText());
     name_ = std::move(name);
     warning_.clear();
     place(position, at, size);
@@ -100,7 +100,7 @@ void NamePreview::showWarning(long position, QPoint at) {
     const QRect text =
         QFontMetrics(warningFont(font()))
             .boundingRect(QRect(0, 0, kWarningWidth, 1000), Qt::TextWordWrap, warning_);
-    announce(warning_);
+    setAccessibleName(warning_);
     place(position, at, text.size() + QSize(2 * kPadding, 2 * kPadding));
 }
 
@@ -116,14 +116,13 @@ void NamePreview::place(long position, QPoint at, QSize size) {
     topLeft.setY(std::max(topLeft.y(), screen.top()));
     setGeometry(QRect(topLeft, size));
     update();
+    const bool wasVisible = isVisible();
     show();
     raise();
-}
-
-void NamePreview::announce(const QString &text) {
-    setAccessibleName(text);
-    if (isVisible() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
+    // Told again when it shows other text in place, as a screen reader reads a new tooltip.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this,
+                               wasVisible ? QAccessible::NameChanged : QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
     }
 }

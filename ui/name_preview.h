@@ -40,7 +40,6 @@ private:
     // Beside the line, just above it and right of the point, so that it covers neither the line
     // nor the lines below it, where the next click is likely to go.
     void place(long position, QPoint at, QSize size);
-    void announce(const QString &text);
 
     ScriptEditor *editor_;
     std::optional<ColouredName> name_;

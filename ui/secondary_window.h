@@ -9,6 +9,8 @@ namespace vexlume {
 // What the Help and About windows share: their caption, the program's icon, the menu-text colour
 // behind everything, and a client area of the given size in twips.
 class SecondaryWindow : public QWidget {
+    Q_OBJECT
+
 protected:
     SecondaryWindow(const QString &caption, int widthTwips, int heightTwips, QWidget *parent);
 };

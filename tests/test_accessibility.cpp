@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told, through the toolkit's accessibility hooks with the assistive bus
+// switched on (tools/with-atspi.sh): the names and roles of the windows and controls, and the
+// events sent as the caret, the selection and the name preview change.
+#include "platform/picture_box.h"
+#include "tests/form1_fixture.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One event as a screen reader receives it.
+struct Heard {
+    QObject *object;
+    QAccessible::Event type;
+    int cursor = -1;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    QString name;
+};
+
+QList<Heard> &heard() {
+    static QList<Heard> events;
+    return events;
+}
+
+void hear(QAccessibleEvent *event) {
+    Heard item{event->object(), event->type()};
+    if (event->type() == QAccessible::TextCaretMoved)
+        item.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        item.selectionStart = selection->selectionStart();
+        item.selectionEnd = selection->selectionEnd();
+    }
+    if (QAccessibleInterface *iface = event->accessibleInterface())
+        item.name = iface->text(QAccessible::Name);
+    heard() << item;
+}
+
+QAccessibleInterface *accessible(QObject *object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editorIsTheScript();
+    void caretAndSelectionMovesAreTold();
+    void optionFieldsAreLabelledByTheirOwnFrames_data();
+    void optionFieldsAreLabelledByTheirOwnFrames();
+    void bannerHasAName();
+    void helpAndAboutAreWindows_data();
+    void helpAndAboutAreWindows();
+    void previewIsAnnounced_data();
+    void previewIsAnnounced();
+
+private:
+    ScriptEditor *editor() const { return window.editor(); }
+    // Whether an event of the type was heard for the object since the test began.
+    bool wasHeard(QObject *object, QAccessible::Event type,
+                  const std::function<bool(const Heard &)> &matches = {}) const {
+        return std::any_of(heard().cbegin(), heard().cend(), [&](const Heard &item) {
+            return item.object == object && item.type == type && (!matches || matches(item));
+        });
+    }
+
+    Form1Fixture window;
+    Form1 *form = nullptr;
+};
+
+void TestAccessibility::initTestCase() {
+    QTRY_VERIFY2(QAccessible::isActive(), "the assistive bus is not switched on");
+    QAccessible::installUpdateHandler(hear);
+}
+
+void TestAccessibility::init() {
+    window.make();
+    form = window.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form)); // no window manager makes it active
+    heard().clear();
+}
+
+void TestAccessibility::cleanup() {
+    window.destroy();
+    form = nullptr;
+}
+
+void TestAccessibility::editorIsTheScript() {
+    QAccessibleInterface *iface = accessible(editor());
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), "Script");
+}
+
+// Arrowing through the script tells where the caret is and what is selected, in characters.
+void TestAccessibility::caretAndSelectionMovesAreTold() {
+    editor()->buffer().SetText(u"set name \u00e9b\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(0);
+    heard().clear();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(editor(), Qt::Key_Right);
+    QTRY_VERIFY(wasHeard(editor(), QAccessible::TextCaretMoved,
+                         [](const Heard &item) { return item.cursor == 10; }));
+    QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_VERIFY(wasHeard(editor(), QAccessible::TextSelectionChanged, [](const Heard &item) {
+        return item.selectionStart == 10 && item.selectionEnd == 11;
+    }));
+    QTest::keyClick(editor(), Qt::Key_Down);
+    QTRY_VERIFY(wasHeard(editor(), QAccessible::TextCaretMoved,
+                         [](const Heard &item) { return item.cursor > 13; }));
+}
+
+void TestAccessibility::optionFieldsAreLabelledByTheirOwnFrames_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("clan tag") << u"Text2"_s << u"Frame3"_s << u"Clan tag"_s;
+    QTest::newRow("name") << u"Text3"_s << u"Frame2"_s << u"Name"_s;
+    QTest::newRow("steps") << u"Text4"_s << u"Frame4"_s << u"Steps"_s;
+    QTest::newRow("wait") << u"Text5"_s << u"Frame5"_s << u"Wait"_s;
+}
+
+void TestAccessibility::optionFieldsAreLabelledByTheirOwnFrames() {
+    QFETCH(QString, field);
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QAccessibleInterface *iface = accessible(form->findChild<QLineEdit *>(field));
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), form->findChild<QGroupBox *>(frame));
+}
+
+void TestAccessibility::bannerHasAName() {
+    QCOMPARE(accessible(form->findChild<PictureBox *>("Picture1"))->text(QAccessible::Name),
+             "Banner");
+}
+
+void TestAccessibility::helpAndAboutAreWindows_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Help") << u"contents"_s << u" Help"_s;
+    QTest::newRow("About") << u"about"_s << u" About"_s;
+}
+
+void TestAccessibility::helpAndAboutAreWindows() {
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    window.trigger(qPrintable(item));
+    QWidget *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == caption)
+            shown = widget;
+    QVERIFY(shown);
+    QAccessibleInterface *iface = accessible(shown);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    shown->close();
+}
+
+// What the preview shows after a swatch click is told as it shows: the name, or the warning.
+void TestAccessibility::previewIsAnnounced_data() {
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the name") << 10 << u"ab"_s;
+    QTest::newRow("the warning")
+        << 3
+        << u"This code is inside \u201cset name\u201d: the game will not set "
+           u"this name. Ctrl+Z takes it back."_s;
+}
+
+void TestAccessibility::previewIsAnnounced() {
+    QFETCH(int, caret);
+    QFETCH(QString, told);
+    editor()->buffer().SetText(u"set name ab\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(std::size_t(caret));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QWidget *preview = editor()->findChild<QWidget *>("namePreview");
+    QVERIFY(preview && preview->isVisible());
+    QCOMPARE(accessible(preview)->role(), QAccessible::ToolTip);
+    QTRY_VERIFY(wasHeard(preview, QAccessible::ObjectShow,
+                         [&](const Heard &item) { return item.name == told; }));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

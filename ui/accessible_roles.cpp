@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/accessible_roles.h"
+
+#include "ui/name_preview.h"
+#include "ui/secondary_window.h"
+
+#include <QAccessibleWidget>
+
+namespace vexlume {
+
+namespace {
+
+QAccessibleInterface *roleOf(const QString &, QObject *object) {
+    if (qobject_cast<SecondaryWindow *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (qobject_cast<NamePreview *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ToolTip);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(roleOf);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace vexlume
