@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/create_command.h"
+#include "files/messages.h"
 #include "generated/version.h"
 #include "platform/desktop_services.h"
 #include "platform/qt_strings.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -99,8 +99,8 @@ struct CommandLine {
 int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
     QCoreApplication app(argc, argv);
     if (!line.parser.positionalArguments().isEmpty())
-        return line.refuse(QStringLiteral("--create opens no files: ") +
-                           line.parser.positionalArguments().first());
+        return line.refuse(qtString(messages::createOpensNoFiles(
+            line.parser.positionalArguments().first().toStdU16String())));
     QtTextFiles files;
     const std::optional<std::u16string> output =
         line.parser.isSet(line.output)
@@ -136,8 +136,7 @@ int main(int argc, char *argv[]) {
     if (line.parser.isSet(line.create))
         return parsed ? createWithoutWindow(argc, argv, line)
                       : line.refuse(line.parser.errorText());
-    const QString needsCreate =
-        QStringLiteral("--tag, --name, --steps, --wait and --output need --create");
+    const QString needsCreate = qtString(messages::kScriptOptionsNeedCreate);
     if (parsed && line.anyScriptOption())
         return line.refuse(needsCreate);
 
@@ -147,9 +146,7 @@ int main(int argc, char *argv[]) {
     if (line.anyScriptOption())
         return line.refuse(needsCreate);
     Form1 form(desktopFileServices);
+    form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();
-    // Once the window is up, so that a file that cannot be read is told over it.
-    QTimer::singleShot(
-        0, &form, [&form, files = line.parser.positionalArguments()] { form.openFiles(files); });
     return app.exec();
 }

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace vexlume;
@@ -458,87 +459,143 @@ private:
     std::map<std::string, Figure> figures_;
 };
 
-void printRatios(const Recorder &recorder, const Sizes &sizes, const QString &platform) {
-    const auto &figures = recorder.figures();
-    const auto seconds = [&](const std::string &name) {
-        const auto found = figures.find(name);
-        return found == figures.end() ? 0.0 : found->second.seconds;
+// One figure of the run: a case's fastest time, its time to set the text, its peak memory, or a
+// fixed number (a goal stated in seconds).
+struct Figure {
+    enum Kind { Time, SetTime, PeakMegabytes, Fixed } kind;
+    std::string name;
+    double value = 0; // for Fixed
+    double per = 1;   // the figure is divided by this: calls per iteration
+};
+
+Figure time(std::string name, double per = 1) {
+    return {Figure::Time, std::move(name), 0, per};
+}
+Figure setTime(std::string name) {
+    return {Figure::SetTime, std::move(name)};
+}
+Figure peak(std::string name) {
+    return {Figure::PeakMegabytes, std::move(name)};
+}
+Figure fixed(double value) {
+    return {Figure::Fixed, {}, value};
+}
+
+// A line of the report: a case against its baseline, with its goal for the ratio (0: shown only).
+struct Ratio {
+    std::string label;
+    Figure ours;
+    Figure baseline;
+    double goal;
+    const char *unit = "ms";
+    double scale = 1e3; // from seconds (or megabytes) to the unit
+};
+
+std::string megabytes(qint64 bytes) {
+    return QString::number(double(bytes) / (1 << 20), 'g', 3).toStdString() + " MB";
+}
+
+// Every ratio the report prints, with the cases it takes its figures from.
+std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
+    const std::string full = std::to_string(sizes.steps);
+    std::vector<Ratio> table{
+        {"Create script " + full + " steps, empty editor / widget setText", time("create/" + full),
+         time("widget setText/" + full), 1.25},
+        {"Create script " + full + " steps onto 1 MB / bare wrapping widget append",
+         time("create onto 1 MB/" + full), time("wrapping widget append onto 1 MB/" + full), 0.5},
+        {"Create script " + full + " steps onto 1 MB / bare widget append, no wrap",
+         time("create onto 1 MB/" + full), time("widget append onto 1 MB/" + full), 0},
     };
+    for (std::size_t i = 1; i < sizes.linear.size(); ++i) {
+        const std::string from = std::to_string(sizes.linear[i - 1]);
+        const std::string to = std::to_string(sizes.linear[i]);
+        table.push_back({"Create script " + to + " / " + from + " steps", time("create/" + to),
+                         time("create/" + from),
+                         1.25 * double(sizes.linear[i]) / double(sizes.linear[i - 1])});
+    }
+    for (int steps : sizes.literal) {
+        const std::string count = std::to_string(steps);
+        table.push_back({"rebuild per step, " + count + " steps / our Create script",
+                         time("literal rebuild/" + count), time("create/" + count), 0});
+    }
+    const std::string open = megabytes(sizes.openBytes);
+    const std::vector<Ratio> rest{
+        {"swatch click, end of long script / empty editor", time("swatch click/end of long script"),
+         time("swatch click/empty editor"), 2, "us", 1e6},
+        {"swatch click, end of long script / bare widget, same edit",
+         time("swatch click/end of long script"),
+         time("swatch click/bare widget, end of long script"), 1, "us", 1e6},
+        {"swatch click into a name, with preview / without",
+         time("swatch click into a name/with preview"), time("swatch click into a name/without"), 0,
+         "us", 1e6},
+        {"Select all / widget selectAll", time("select all/ours"), time("select all/widget"), 1.25,
+         "us", 1e6},
+        {"Clear selected / widget removeSelectedText", time("clear selected/ours"),
+         time("clear selected/widget"), 1.25},
+        {"Open, " + open + " / plain read, decode, setText", time("open/ours"),
+         time("open/plain read, decode, setText"), 1.5},
+        {"Save As, " + full + " steps / plain QSaveFile", time("save as/ours"),
+         time("save as/plain QSaveFile"), 1.5},
+        {"ParseSteps, " + std::to_string(std::size(kStepsTexts)) +
+             " texts / from_chars, ns per call",
+         time("parse steps/ours", double(std::size(kStepsTexts))),
+         time("parse steps/from_chars", double(std::size(kNumbers))), 0, "ns", 1e9},
+        {"Open " + open + ", time to idle / time to set the text", time("open to idle/lines/ours"),
+         setTime("open to idle/lines/ours"), 2},
+        {"Open " + open + ", peak memory / bare widget holding it (MB)",
+         peak("open to idle/lines/ours"), peak("open to idle/lines/bare"), 1, "MB", 1},
+        {"Open " + open + ", bare widget: time to idle / to set the text",
+         time("open to idle/lines/bare"), setTime("open to idle/lines/bare"), 0},
+        {"Open " + megabytes(sizes.oneLineBytes) + " of one line, time to idle / 1 s",
+         time("open to idle/one line/ours"), fixed(1), 2, "s", 1},
+        {"start-up to Form1 painted (" + platform.toStdString() + ") / bare window",
+         time("start-up/form1"), time("start-up/bare"), 1.1},
+        {"start-up peak memory / bare window (MB)", peak("start-up/form1"), peak("start-up/bare"),
+         1.2, "MB", 1},
+    };
+    table.insert(table.end(), rest.begin(), rest.end());
+    return table;
+}
+
+// A figure of the run, or nothing when its case did not run (or did not measure it).
+std::optional<double> measured(const Recorder &recorder, const Figure &figure) {
+    if (figure.kind == Figure::Fixed)
+        return figure.value;
+    const auto found = recorder.figures().find(figure.name);
+    if (found == recorder.figures().end())
+        return std::nullopt;
+    const Recorder::Figure &run = found->second;
+    const double value = figure.kind == Figure::Time      ? run.seconds
+                         : figure.kind == Figure::SetTime ? run.setSeconds
+                                                          : run.peakKilobytes / 1024;
+    if (value <= 0)
+        return std::nullopt;
+    return value / figure.per;
+}
+
+// Prints each ratio beside its goal, MISSING where a figure was not measured; returns how many
+// were missing.
+int printRatios(const Recorder &recorder, const std::vector<Ratio> &table) {
     std::printf("\n%-58s %12s %12s %7s %6s\n", "case (against its baseline)", "ours", "baseline",
                 "ratio", "goal");
-    const auto line = [](const std::string &label, double ours, double base, double goal,
-                         const char *unit = "ms", double scale = 1e3) {
-        const double ratio = base > 0 ? ours / base : 0;
-        const std::string goalText = goal > 0 ? (ratio <= goal ? "<= " : "MISSED ") +
-                                                    QString::number(goal, 'g', 3).toStdString()
+    int missing = 0;
+    for (const Ratio &row : table) {
+        const std::optional<double> ours = measured(recorder, row.ours);
+        const std::optional<double> base = measured(recorder, row.baseline);
+        if (!ours || !base) {
+            std::printf("%-58s MISSING: %s not measured\n", row.label.c_str(),
+                        (ours ? row.baseline : row.ours).name.c_str());
+            ++missing;
+            continue;
+        }
+        const double ratio = *ours / *base;
+        const std::string goal = row.goal > 0 ? (ratio <= row.goal ? "<= " : "MISSED ") +
+                                                    QString::number(row.goal, 'g', 3).toStdString()
                                               : "shown";
-        std::printf("%-58s %10.3f %s %10.3f %s %7.2f %s\n", label.c_str(), ours * scale, unit,
-                    base * scale, unit, ratio, goalText.c_str());
-    };
-    const std::string full = std::to_string(sizes.steps);
-    line("Create script " + full + " steps, empty editor / widget setText",
-         seconds("create/" + full), seconds("widget setText/" + full), 1.25);
-    line("Create script " + full + " steps onto 1 MB / bare wrapping widget append",
-         seconds("create onto 1 MB/" + full), seconds("wrapping widget append onto 1 MB/" + full),
-         0.5);
-    line("Create script " + full + " steps onto 1 MB / bare widget append, no wrap",
-         seconds("create onto 1 MB/" + full), seconds("widget append onto 1 MB/" + full), 0);
-    for (std::size_t i = 1; i < sizes.linear.size(); ++i) {
-        const int from = sizes.linear[i - 1], to = sizes.linear[i];
-        line("Create script " + std::to_string(to) + " / " + std::to_string(from) + " steps",
-             seconds("create/" + std::to_string(to)), seconds("create/" + std::to_string(from)),
-             1.25 * double(to) / double(from));
+        std::printf("%-58s %10.3f %s %10.3f %s %7.2f %s\n", row.label.c_str(), *ours * row.scale,
+                    row.unit, *base * row.scale, row.unit, ratio, goal.c_str());
     }
-    for (int steps : sizes.literal)
-        line("rebuild per step, " + std::to_string(steps) + " steps / our Create script",
-             seconds("literal rebuild/" + std::to_string(steps)),
-             seconds("create/" + std::to_string(steps)), 0);
-    line("swatch click, end of long script / empty editor",
-         seconds("swatch click/end of long script"), seconds("swatch click/empty editor"), 2, "us",
-         1e6);
-    line("swatch click, end of long script / bare widget, same edit",
-         seconds("swatch click/end of long script"),
-         seconds("swatch click/bare widget, end of long script"), 1, "us", 1e6);
-    line("swatch click into a name, with preview / without",
-         seconds("swatch click into a name/with preview"),
-         seconds("swatch click into a name/without"), 0, "us", 1e6);
-    line("Select all / widget selectAll", seconds("select all/ours"), seconds("select all/widget"),
-         1.25, "us", 1e6);
-    line("Clear selected / widget removeSelectedText", seconds("clear selected/ours"),
-         seconds("clear selected/widget"), 1.25);
-    line("Open, " + QString::number(double(sizes.openBytes) / (1 << 20), 'g', 3).toStdString() +
-             " MB / plain read, decode, setText",
-         seconds("open/ours"), seconds("open/plain read, decode, setText"), 1.5);
-    line("Save As, " + full + " steps / plain QSaveFile", seconds("save as/ours"),
-         seconds("save as/plain QSaveFile"), 1.5);
-    line("ParseSteps, " + std::to_string(std::size(kStepsTexts)) +
-             " texts / from_chars, ns per call",
-         seconds("parse steps/ours") / double(std::size(kStepsTexts)),
-         seconds("parse steps/from_chars") / double(std::size(kNumbers)), 0, "ns", 1e9);
-    const auto peak = [&](const char *name) {
-        const auto found = figures.find(name);
-        return found == figures.end() ? 0.0 : found->second.peakKilobytes;
-    };
-    const auto set = [&](const char *name) {
-        const auto found = figures.find(name);
-        return found == figures.end() ? 0.0 : found->second.setSeconds;
-    };
-    const std::string openSize =
-        QString::number(double(sizes.openBytes) / (1 << 20), 'g', 3).toStdString() + " MB";
-    line("Open " + openSize + ", time to idle / time to set the text",
-         seconds("open to idle/lines/ours"), set("open to idle/lines/ours"), 2);
-    line("Open " + openSize + ", peak memory / bare widget holding it (MB)",
-         peak("open to idle/lines/ours") / 1024, peak("open to idle/lines/bare") / 1024, 1, "MB",
-         1);
-    line("Open " + openSize + ", bare widget: time to idle / to set the text",
-         seconds("open to idle/lines/bare"), set("open to idle/lines/bare"), 0);
-    line("Open " + QString::number(double(sizes.oneLineBytes) / (1 << 20), 'g', 3).toStdString() +
-             " MB of one line, time to idle / 1 s",
-         seconds("open to idle/one line/ours"), 1, 2, "s", 1);
-    line("start-up to Form1 painted (" + platform.toStdString() + ") / bare window",
-         seconds("start-up/form1"), seconds("start-up/bare"), 1.1);
-    line("start-up peak memory / bare window (MB)", peak("start-up/form1") / 1024,
-         peak("start-up/bare") / 1024, 1.2, "MB", 1);
+    return missing;
 }
 
 } // namespace
@@ -580,7 +637,8 @@ int main(int argc, char **argv) {
 
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    printRatios(recorder, sizes, platform);
+    const int missing = printRatios(recorder, ratios(sizes, platform));
     benchmark::Shutdown();
-    return 0;
+    // The smoke run checks that every figure of the report is measured.
+    return smoke && missing > 0 ? 1 : 0;
 }

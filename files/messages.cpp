@@ -120,6 +120,10 @@ std::u16string cannotEncode(std::u16string_view encoding) {
            std::u16string(encoding) + u"). Nothing was written.";
 }
 
+std::u16string createOpensNoFiles(std::u16string_view path) {
+    return u"--create opens no files: " + std::u16string(path);
+}
+
 std::u16string oneLine(std::u16string_view message) {
     std::u16string line(message);
     for (std::size_t at; (at = line.find(u"\n\n")) != std::u16string::npos;)

@@ -36,6 +36,9 @@ std::u16string scriptTooLarge();
 std::u16string writeFailed(std::u16string_view path, std::u16string_view reason);
 std::u16string standardOutputFailed(std::u16string_view reason);
 std::u16string cannotEncode(std::u16string_view encoding);
+std::u16string createOpensNoFiles(std::u16string_view path);
+inline constexpr std::u16string_view kScriptOptionsNeedCreate =
+    u"--tag, --name, --steps, --wait and --output need --create";
 // A message of several paragraphs as one line, as standard error shows it.
 std::u16string oneLine(std::u16string_view message);
 

@@ -66,6 +66,7 @@ private slots:
     void openAppendsTheChosenFile();
     void failedSaveKeepsTheScript();
     void opensTheFilesItIsGiven();
+    void readsTheFilesGivenOnceItIsPainted();
     void dropOpensFilesAndInsertsText_data();
     void dropOpensFilesAndInsertsText();
 
@@ -710,6 +711,49 @@ void TestForm1::opensTheFilesItIsGiven() {
     QCOMPARE(window.prompts->errors,
              QStringList{u"Could not open \u201c"_s + folder.filePath("missing.cfg") +
                          u"\u201d: No such file or directory.\n\nThe script was not changed."_s});
+}
+
+// The files named on the command line are read only once the window is on the screen, painted.
+void TestForm1::readsTheFilesGivenOnceItIsPainted() {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    struct WatchedFiles final : TextFiles {
+        std::function<void()> opened;
+        QtTextFiles real;
+        FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override {
+            opened();
+            return real.openInput(path);
+        }
+        FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override {
+            return real.openOutput(path);
+        }
+        std::unique_ptr<TextFileOut> openStandardOutput() override {
+            return real.openStandardOutput();
+        }
+        std::int64_t maxInputBytes() const override { return real.maxInputBytes(); }
+        std::u16string encodingName() const override { return real.encodingName(); }
+    };
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    window.destroy();
+    auto files = std::make_unique<WatchedFiles>();
+    int paintsBeforeRead = -1;
+    files->opened = [&] { paintsBeforeRead = counter.paints; };
+    window.make(std::move(files));
+    form = window.form.get();
+    form->centralWidget()->installEventFilter(&counter);
+
+    form->openFilesOnceShown({folder.filePath("one.cfg")});
+    QTest::qWait(50);
+    QVERIFY(text().isEmpty()); // nothing is read before the window shows
+    form->show();
+    QTRY_COMPARE(text(), u"set name a\r\n"_s);
+    QVERIFY2(paintsBeforeRead > 0, "the files were read before the window was painted");
 }
 
 void TestForm1::dropOpensFilesAndInsertsText_data() {

@@ -24,8 +24,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace vexlume {
 
@@ -212,6 +214,23 @@ void Form1::openFiles(const QStringList &paths) {
     for (const QString &path : paths)
         appendScriptFile(Text1->buffer(), QFileInfo(path).absoluteFilePath().toStdU16String(),
                          services_.use());
+}
+
+void Form1::openFilesOnceShown(const QStringList &paths) {
+    if (paths.isEmpty())
+        return;
+    filesOnceShown_ = paths;
+    centralWidget()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this);
+        // After this paint has reached the screen.
+        QTimer::singleShot(
+            0, this, [this, paths = std::exchange(filesOnceShown_, {})] { openFiles(paths); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::saveClick() {

@@ -36,6 +36,12 @@ public:
     // Appends each file as File > Open does, in order; one that cannot be read is told and the
     // rest are still opened. For files named on the command line or dropped on the editor.
     void openFiles(const QStringList &paths);
+    // The same, once the window has been shown and painted, so that it is not left blank while
+    // they are read. For the files named on the command line.
+    void openFilesOnceShown(const QStringList &paths);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
@@ -64,6 +70,7 @@ private:
     QLineEdit *Text4 = nullptr;
     QLineEdit *Text5 = nullptr;
     OwnedFileServices services_; // the file dialog CD1 among them
+    QStringList filesOnceShown_;
     // Top-level windows of their own, so that they outlive a closed main window.
     QPointer<Form2> about_;
     QPointer<Form3> help_;
