@@ -17,6 +17,7 @@ CommandResult createScriptFile(const ScriptOptions &options,
     MemoryScriptBuffer editor;
     switch (AppendFlashScript(editor, options)) {
     case CreateOutcome::Appended:
+    case CreateOutcome::Cancelled: // only with a progress, which this has not
         break;
     case CreateOutcome::StepsOutOfRange:
         return {CommandResult::BadArguments, oneLine(stepsOutOfRange(options.steps))};

@@ -16,6 +16,11 @@ inline constexpr std::u16string_view kOpenTitle = u"Open File";
 inline constexpr std::u16string_view kSaveTitle = u"Save";
 inline constexpr std::u16string_view kCreateTitle = u"Create script";
 
+// What a progress window says of the work under way.
+inline constexpr std::u16string_view kOpenProgress = u"Adding the file to the script\u2026";
+inline constexpr std::u16string_view kSaveProgress = u"Writing the script\u2026";
+inline constexpr std::u16string_view kCreateProgress = u"Creating the script\u2026";
+
 // Shown in place of a name when a swatch click put its code into the command of a set name line.
 inline constexpr std::u16string_view kCodeInsideCommand =
     u"This code is inside \u201cset name\u201d: the game will not set this name. Ctrl+Z takes it "

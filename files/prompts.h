@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace vexlume {
@@ -17,6 +18,10 @@ public:
     // Shows that work which may take seconds (a large file, a long script) is under way, or no
     // longer. Never on while a message is shown.
     virtual void setBusy(bool busy) = 0;
+    // While busy: how far the work told of has come, done of total. The desktop shows a progress
+    // window with Cancel once the work has taken half a second. Returns false once the user has
+    // cancelled; the work then stops and leaves everything as it was.
+    virtual bool progress(std::u16string_view what, std::int64_t done, std::int64_t total) = 0;
 };
 
 // Busy for as long as it lives.

@@ -9,11 +9,44 @@
 #include "script/line_end.h"
 #include "script/script_buffer.h"
 
+#include <optional>
 #include <string>
 
 namespace vexlume {
 
 using namespace messages;
+
+namespace {
+
+// Tells the user how far the command has come, and hears a Cancel.
+ScriptBuffer::Progress told(const FileServices &services, std::u16string_view what) {
+    return [&prompts = services.prompts, what](std::size_t done, std::size_t total) {
+        return prompts.progress(what, std::int64_t(done), std::int64_t(total));
+    };
+}
+
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Writes the text and a line end, a step at a time, telling goOn after each step. Nothing when
+// goOn stopped it; else what write() said.
+std::optional<FileStatus> writeInSteps(TextFileOut &file, std::u16string_view text,
+                                       const ScriptBuffer::Progress &goOn) {
+    for (std::size_t done = 0; done < text.size();) {
+        std::size_t end = std::min(text.size(), done + ScriptBuffer::kStepUnits);
+        while (end < text.size() && end > done + 1 && isLowSurrogate(text[end]))
+            --end;
+        if (FileStatus failure = file.write(text.substr(done, end - done)))
+            return failure;
+        done = end;
+        if (done < text.size() && !goOn(done, text.size()))
+            return std::nullopt;
+    }
+    return file.write(LINE_END);
+}
+
+} // namespace
 
 FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     FileDialog &dialog = services.dialog;
@@ -43,8 +76,8 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                 lines.append(file->readLine()).append(LINE_END);
             lostCharacters = file->lostCharacters();
             file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
-            if (!lines.empty())
-                editor.append(lines);
+            if (!lines.empty() && !editor.appendInSteps(lines, told(services, kOpenProgress)))
+                return FileOutcome::Cancelled;
         }
     }
     if (failure) {
@@ -80,7 +113,11 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
             failure = *error;
         } else {
             file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
-            failure = file->print(editor.Text());
+            const std::optional<FileStatus> written =
+                writeInSteps(*file, editor.Text(), told(services, kSaveProgress));
+            if (!written)
+                return FileOutcome::Cancelled; // the file unwritten, an old one as it was
+            failure = *written;
         }
     }
     if (failure)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "script/line_end.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,9 +50,16 @@ public:
 class TextFileOut {
 public:
     virtual ~TextFileOut() = default;
-    // Writes the text followed by a line end; returns why it could not, if it could not. After a
-    // failure the file takes nothing more and close() returns the same reason.
-    virtual FileStatus print(std::u16string_view text) = 0;
+    // Writes the text; returns why it could not, if it could not. After a failure the file takes
+    // nothing more and close() returns the same reason. Text written in pieces is encoded as it
+    // would be whole, as long as no piece ends inside a surrogate pair.
+    virtual FileStatus write(std::u16string_view text) = 0;
+    // The text followed by a line end.
+    FileStatus print(std::u16string_view text) {
+        if (FileStatus failure = write(text))
+            return failure;
+        return write(LINE_END);
+    }
     // True when some characters printed have no encoding in the system's and were replaced.
     virtual bool lostCharacters() const = 0;
     // Returns why the file could not be written, or nothing once it is safely on disk.

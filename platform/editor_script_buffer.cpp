@@ -174,6 +174,14 @@ void EditorScriptBuffer::select(Selection selection) {
     send(QsciScintillaBase::SCI_SETSEL, start, end);
 }
 
+void EditorScriptBuffer::beginChange() {
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
+
+void EditorScriptBuffer::endChange() {
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+}
+
 void EditorScriptBuffer::takeFocus() {
     editor_.setFocus(Qt::OtherFocusReason);
 }

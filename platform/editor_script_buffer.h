@@ -37,6 +37,8 @@ private:
     void select(Selection selection) override;
     void takeFocus() override;
     void scrollToTop() override;
+    void beginChange() override;
+    void endChange() override;
 
     void replaceBytes(long from, long to, std::u16string_view text);
     // Whether the character before `before` is a carriage return and the one at `after` a line

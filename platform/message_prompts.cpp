@@ -5,7 +5,10 @@
 #include "platform/qt_strings.h"
 
 #include <QApplication>
+#include <QProgressDialog>
+
 #include <QMessageBox>
+#include <algorithm>
 
 namespace vexlume {
 
@@ -18,10 +21,34 @@ void MessagePrompts::warning(std::u16string_view title, std::u16string_view mess
 }
 
 void MessagePrompts::setBusy(bool busy) {
-    if (busy)
+    if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+        return;
+    }
+    progress_.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+bool MessagePrompts::progress(std::u16string_view what, std::int64_t done, std::int64_t total) {
+    constexpr int kSteps = 1000;
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(qtString(what), QStringLiteral("Cancel"), 0,
+                                                      kSteps, parent_);
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(500);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setValue(0); // the half second starts now
+    }
+    const bool wasShown = progress_->isVisible();
+    // Once shown, the dialog handles every event, Cancel among them; the window takes no input.
+    progress_->setValue(
+        int(std::clamp<std::int64_t>(done * kSteps / std::max<std::int64_t>(total, 1), 0, kSteps)));
+    if (!progress_->isVisible())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (progress_->isVisible() && !wasShown) // an arrow to reach Cancel with, still busy
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+    return !progress_->wasCanceled();
 }
 
 bool MessagePrompts::confirm(std::u16string_view title, std::u16string_view message) {

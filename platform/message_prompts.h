@@ -4,6 +4,10 @@
 
 #include "files/prompts.h"
 
+#include <QProgressDialog>
+
+#include <memory>
+
 class QWidget;
 
 namespace vexlume {
@@ -19,9 +23,13 @@ public:
     bool confirm(std::u16string_view title, std::u16string_view message) override;
     // The wait cursor over the whole program.
     void setBusy(bool busy) override;
+    // A progress window over the parent, once the work has taken half a second; until then the
+    // window repaints but takes no input.
+    bool progress(std::u16string_view what, std::int64_t done, std::int64_t total) override;
 
 private:
     QWidget *parent_;
+    std::unique_ptr<QProgressDialog> progress_;
 };
 
 } // namespace vexlume

@@ -145,11 +145,10 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     FileError reason() const { return reasonOf(file_); }
 
-    FileStatus print(std::u16string_view text) override {
+    FileStatus write(std::u16string_view text) override {
         const TextCodec::Encoded encoded = codec_.encode(qtView(text));
         lost_ = lost_ || encoded.lost;
         writeAll(encoded.bytes);
-        writeAll("\r\n");
         return error_;
     }
     bool lostCharacters() const override { return lost_; }
@@ -190,11 +189,10 @@ public:
     explicit StandardOutput(TextCodec codec)
         : codec_(std::move(codec)) {}
 
-    FileStatus print(std::u16string_view text) override {
+    FileStatus write(std::u16string_view text) override {
         const TextCodec::Encoded encoded = codec_.encode(qtView(text));
         lost_ = lost_ || encoded.lost;
         bytes_ += encoded.bytes;
-        bytes_ += "\r\n";
         return std::nullopt;
     }
     bool lostCharacters() const override { return lost_; }

@@ -17,7 +17,8 @@ std::u16string flashStep(const ScriptOptions &options) {
     return step;
 }
 
-CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options) {
+CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options,
+                                const ScriptBuffer::Progress &goOn) {
     const std::optional<std::int16_t> steps = ParseSteps(options.steps);
     if (!steps)
         return CreateOutcome::StepsOutOfRange;
@@ -35,8 +36,11 @@ CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &optio
     block.reserve(step.size() * count);
     for (std::size_t i = 0; i < count; ++i)
         block += step;
-    buffer.append(block);
-    return CreateOutcome::Appended;
+    if (!goOn) {
+        buffer.append(block);
+        return CreateOutcome::Appended;
+    }
+    return buffer.appendInSteps(block, goOn) ? CreateOutcome::Appended : CreateOutcome::Cancelled;
 }
 
 } // namespace vexlume

@@ -2,18 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "script/script_buffer.h"
+
 #include <cstddef>
 #include <string>
 
 namespace vexlume {
 
-class ScriptBuffer;
 struct ScriptOptions;
 
 enum class CreateOutcome {
     Appended,        // the script was appended (nothing at all for zero or negative steps)
     StepsOutOfRange, // the steps text reads as a number outside -32768 to 32767
     TooLarge,        // the script would be larger than the editor can hold
+    Cancelled,       // stopped on the way by its progress; the buffer is as it was
 };
 
 // The most UTF-16 units one Create script may append, 4,194,304 (8 MiB, and as much again in the
@@ -26,7 +28,9 @@ inline constexpr std::size_t kMaxScriptBlockUnits = std::size_t{1} << 22;
 std::u16string flashStep(const ScriptOptions &options);
 
 // Create script: appends one step per count of the steps text to the buffer, directly after its
-// text. On any outcome but Appended the buffer is unchanged.
-CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options);
+// text. On any outcome but Appended the buffer is unchanged. With a progress, a long script is
+// appended in steps that it is told of, and can stop.
+CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &options,
+                                const ScriptBuffer::Progress &goOn = {});
 
 } // namespace vexlume

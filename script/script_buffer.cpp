@@ -41,6 +41,30 @@ void ScriptBuffer::append(std::u16string_view piece) {
     resetView();
 }
 
+bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
+    const std::size_t before = unitCount();
+    const Selection kept = selection();
+    beginChange();
+    for (std::size_t done = 0; done < piece.size();) {
+        std::size_t end = std::min(piece.size(), done + kStepUnits);
+        // Each step is text of its own: never between the halves of a surrogate pair or a CR LF.
+        while (end < piece.size() && end > done + 1 &&
+               (isLowSurrogate(piece[end]) || (piece[end] == u'\n' && piece[end - 1] == u'\r')))
+            --end;
+        appendUnits(piece.substr(done, end - done));
+        done = end;
+        if (done < piece.size() && !goOn(done, piece.size())) {
+            replaceUnits(before, unitCount() - before, {});
+            select(kept);
+            endChange();
+            return false;
+        }
+    }
+    endChange();
+    resetView();
+    return true;
+}
+
 void ScriptBuffer::SetSelStart(std::size_t n) {
     select({snapped(std::min(n, unitCount())), 0});
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ namespace vexlume {
 // there.
 class ScriptBuffer {
 public:
+    // Told how far long work has come (done of total); false stops it.
+    using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+    // How much appendInSteps appends between two looks at its progress: about a twentieth of a
+    // second of the editor's work.
+    static constexpr std::size_t kStepUnits = std::size_t{1} << 20;
+
     struct Selection {
         std::size_t start = 0;
         std::size_t length = 0;
@@ -38,6 +45,10 @@ public:
     void SetText(std::u16string_view text);
     // The same result as SetText(Text() + piece), at the cost of the piece alone.
     void append(std::u16string_view piece);
+    // The same, kStepUnits at a time and as one change to undo, telling goOn how far it has come
+    // after each step. When goOn returns false what was appended is taken out again, the text and
+    // the selection are as they were, and the result is false.
+    bool appendInSteps(std::u16string_view piece, const Progress &goOn);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);
     // Selects n units from SelStart, at most up to the end of the text.
@@ -79,6 +90,9 @@ private:
     virtual void select(Selection selection) = 0;
     virtual void takeFocus() = 0;
     virtual void scrollToTop() = 0;
+    // Everything between the two is one step for the editor's undo; no effect on the text.
+    virtual void beginChange() {}
+    virtual void endChange() {}
 };
 
 } // namespace vexlume

@@ -69,11 +69,18 @@ public:
         QTEST_ASSERT(!busy);
         errors << qt(message);
     }
+    bool progress(std::u16string_view, std::int64_t done, std::int64_t total) override {
+        QTEST_ASSERT(busy && done > 0 && done <= total);
+        steps << done;
+        return cancelAtStep < 0 || steps.size() < cancelAtStep;
+    }
 
     QStringList errors, warnings, questions;
     bool goOn = false; // the answer to every question
     bool busy = false;
     int busyTimes = 0;
+    QList<qint64> steps;         // how far the work had come, each time it told
+    qsizetype cancelAtStep = -1; // Cancel on the progress told this many times; -1: never
 
 private:
     static QString qt(std::u16string_view text) {
@@ -104,7 +111,7 @@ private:
     struct Out final : TextFileOut {
         explicit Out(FileError failure)
             : failure(std::move(failure)) {}
-        FileStatus print(std::u16string_view) override { return failure; }
+        FileStatus write(std::u16string_view) override { return failure; }
         bool lostCharacters() const override { return false; }
         FileStatus close() override { return failure; }
         FileError failure;

@@ -45,6 +45,8 @@ private slots:
     void refusesAScriptTooLargeToHold();
     void appendsTheLargestBlockAllowed();
     void leavesTheCaretAloneWhenNothingIsWritten();
+    void longScriptTellsItsProgressAndCancels_data();
+    void longScriptTellsItsProgressAndCancels();
 };
 
 void TestFlashScript::writesOneStepPerCount_data() {
@@ -159,6 +161,43 @@ void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten() {
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"0")), CreateOutcome::Appended);
     QCOMPARE(buffer.SelStart(), std::size_t{1});
     QCOMPARE(buffer.SelLength(), std::size_t{1});
+}
+
+// With a progress, a long Create script is appended in steps of 2^20 units and told after each;
+// stopped on the way, the buffer keeps its text and selection. A pair of lines of 67 units (a
+// name of 40) over 32767 steps is 2,195,389 units: three steps, told after the first two.
+void TestFlashScript::longScriptTellsItsProgressAndCancels_data() {
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("to the end") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestFlashScript::longScriptTellsItsProgressAndCancels() {
+    QFETCH(bool, goOn);
+    const std::u16string name(40, u'n');
+    MemoryScriptBuffer buffer;
+    buffer.SetText(u"mine");
+    buffer.SetSelStart(2);
+    QList<std::size_t> told;
+    const CreateOutcome outcome =
+        AppendFlashScript(buffer, ScriptOptions{u"-=ZOK=-", name, u"32767", u"10"},
+                          [&](std::size_t done, std::size_t total) {
+                              told << done;
+                              return total == 2'195'389 && goOn;
+                          });
+    const QList<std::size_t> steps{1'048'576, 2'097'152};
+    QCOMPARE(told, goOn ? steps : steps.first(1));
+    if (goOn) {
+        QCOMPARE(outcome, CreateOutcome::Appended);
+        std::u16string expected = u"mine";
+        for (int i = 0; i < 32767; ++i)
+            expected += u"set name -=ZOK=-" + name + u"\r\nwait 10\r\n";
+        QCOMPARE(buffer.Text(), expected);
+        return;
+    }
+    QCOMPARE(outcome, CreateOutcome::Cancelled);
+    QCOMPARE(buffer.Text(), u"mine");
+    QCOMPARE(buffer.SelStart(), std::size_t{2});
 }
 
 QTEST_GUILESS_MAIN(TestFlashScript)

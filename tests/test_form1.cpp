@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vexlume;
@@ -34,6 +36,8 @@ private slots:
     void createsTheScriptFromTheFields_data();
     void createsTheScriptFromTheFields();
     void desktopPromptsShowTheWaitCursor();
+    void desktopProgressShowsAfterHalfASecondAndCancels();
+    void longOpenIsOneUndo();
     void tabAndShiftTabWalkTheKeyboardOrder();
     void swatchPutsItsCodeAtTheCaret_data();
     void swatchPutsItsCodeAtTheCaret();
@@ -253,6 +257,68 @@ void TestForm1::desktopPromptsShowTheWaitCursor() {
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     prompts.setBusy(false);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Work expected to take more than half a second shows a progress window over the main window;
+// work done sooner shows none. The main window repaints meanwhile, and Cancel stops the work.
+void TestForm1::desktopProgressShowsAfterHalfASecondAndCancels() {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    form->centralWidget()->installEventFilter(&counter);
+    const auto shown = [this] {
+        auto *dialog = form->findChild<QProgressDialog *>();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    const std::u16string_view what = u"Adding the file to the script\u2026";
+    MessagePrompts prompts(form);
+
+    prompts.setBusy(true); // a tenth of a second in all
+    form->centralWidget()->update();
+    for (int done = 10; done <= 100; done += 10) {
+        QTest::qSleep(10);
+        QVERIFY(prompts.progress(what, done, 100));
+    }
+    QVERIFY(!shown());
+    QVERIFY2(counter.paints > 0, "the window did not repaint during the work");
+    prompts.setBusy(false);
+
+    prompts.setBusy(true); // a few seconds in all
+    QElapsedTimer clock;
+    clock.start();
+    for (int done = 1; clock.elapsed() < 1000 && !shown(); ++done) {
+        QTest::qSleep(20);
+        QVERIFY(prompts.progress(what, done, 200));
+    }
+    QProgressDialog *dialog = shown();
+    QVERIFY2(dialog, "no progress window within a second");
+    QCOMPARE(dialog->labelText(), u"Adding the file to the script\u2026"_s);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    auto *cancel = dialog->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), "Cancel");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!prompts.progress(what, 199, 200));
+    prompts.setBusy(false);
+    QVERIFY(!form->findChild<QProgressDialog *>());
+}
+
+// A long Open goes into the editor in steps, yet Ctrl+Z takes the whole of it back at once.
+void TestForm1::longOpenIsOneUndo() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("long.cfg"), QByteArray("a\r\n").repeated(1'500'000));
+    editor()->buffer().SetText(u"mine\r\n");
+    window.dialog->choose(folder.filePath("long.cfg"));
+    trigger("Open");
+    QCOMPARE(editor()->buffer().length(), std::size_t{6 + 4'500'000});
+    QCOMPARE(window.prompts->steps.size(), 4);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), "mine\r\n");
 }
 
 void TestForm1::swatchPutsItsCodeAtTheCaret_data() {

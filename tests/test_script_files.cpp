@@ -110,6 +110,10 @@ private slots:
     void wordsTheReasonOfAFailedSave();
     void keepsTheOldFileWhenReplacingItFails();
     void asksBeforeLosingCharactersOnSave();
+    void longOpenTellsItsProgressAndCancels_data();
+    void longOpenTellsItsProgressAndCancels();
+    void longSaveTellsItsProgressAndCancels_data();
+    void longSaveTellsItsProgressAndCancels();
 
 private:
     std::optional<QtTextFiles> filesInLocale(const QString &name);
@@ -460,6 +464,73 @@ void TestScriptFiles::asksBeforeLosingCharactersOnSave() {
     dialog.choose(path("kept.cfg"));
     QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
     QVERIFY(readBytes(path("kept.cfg")).startsWith("a"));
+}
+
+// Three and a half steps of work: a million and a half lines of one character, "a\r\n" each.
+static const QByteArray kLongFile = QByteArray("a\r\n").repeated(1'500'000);
+
+// A long Open tells how far it has come, in characters of the text being added; a Cancel on the
+// way leaves the script and its selection exactly as they were, and says nothing more.
+void TestScriptFiles::longOpenTellsItsProgressAndCancels_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QList<qint64>>("told");
+    // A step of 2^20 units ends one earlier where it would end between a CR and its LF.
+    QTest::newRow("to the end") << -1 << QList<qint64>{1048576, 2097151, 3145726, 4194301};
+    QTest::newRow("cancelled at the first step") << 1 << QList<qint64>{1048576};
+    QTest::newRow("cancelled at the third step") << 3 << QList<qint64>{1048576, 2097151, 3145726};
+}
+
+void TestScriptFiles::longOpenTellsItsProgressAndCancels() {
+    QFETCH(int, cancelAt);
+    QFETCH(QList<qint64>, told);
+    writeBytes(path("long.cfg"), kLongFile);
+    editor.SetText(u"mine\r\n");
+    editor.setSelection(1, 2);
+    prompts.cancelAtStep = cancelAt;
+    dialog.choose(path("long.cfg"));
+    const FileOutcome outcome = OpenScriptFile(editor, services);
+    QCOMPARE(prompts.steps, told);
+    QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
+    if (cancelAt < 0) {
+        QCOMPARE(outcome, FileOutcome::Done);
+        QCOMPARE(editor.Text(), u"mine\r\n" + QString::fromLatin1(kLongFile).toStdU16String());
+        QCOMPARE(editor.SelStart(), std::size_t{0});
+        return;
+    }
+    QCOMPARE(outcome, FileOutcome::Cancelled);
+    QCOMPARE(editor.Text(), u"mine\r\n");
+    QCOMPARE(editor.SelStart(), std::size_t{1});
+    QCOMPARE(editor.SelLength(), std::size_t{2});
+}
+
+// A long Save As tells its progress the same way; a Cancel keeps the old file as it was and
+// leaves nothing else in the folder.
+void TestScriptFiles::longSaveTellsItsProgressAndCancels_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("to the end") << -1;
+    QTest::newRow("cancelled at the first step") << 1;
+    QTest::newRow("cancelled at the last step") << 2;
+}
+
+void TestScriptFiles::longSaveTellsItsProgressAndCancels() {
+    QFETCH(int, cancelAt);
+    writeBytes(path("kept.cfg"), "old script\r\n");
+    const std::u16string script = QString::fromLatin1(QByteArray("a\r\n").repeated(1'000'000))
+                                      .toStdU16String(); // three million units: three steps
+    editor.SetText(script);
+    prompts.cancelAtStep = cancelAt;
+    dialog.choose(path("kept.cfg"));
+    const FileOutcome outcome = SaveScriptFile(editor, services);
+    QCOMPARE(prompts.steps.size(), cancelAt < 0 ? 2 : cancelAt);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"kept.cfg"});
+    if (cancelAt < 0) {
+        QCOMPARE(outcome, FileOutcome::Done);
+        QCOMPARE(readBytes(path("kept.cfg")), QByteArray("a\r\n").repeated(1'000'000) + "\r\n");
+        return;
+    }
+    QCOMPARE(outcome, FileOutcome::Cancelled);
+    QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old script\r\n"));
+    QVERIFY(prompts.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestScriptFiles)

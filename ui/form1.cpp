@@ -252,10 +252,15 @@ void Form1::clear2Click() {
 void Form1::createClick() {
     const CreateOutcome outcome = [this] {
         const BusyWhile busy(*services_.prompts);
-        return AppendFlashScript(Text1->buffer(), options());
+        return AppendFlashScript(
+            Text1->buffer(), options(), [this](std::size_t done, std::size_t total) {
+                return services_.prompts->progress(messages::kCreateProgress, std::int64_t(done),
+                                                   std::int64_t(total));
+            });
     }();
     switch (outcome) {
     case CreateOutcome::Appended:
+    case CreateOutcome::Cancelled:
         return;
     case CreateOutcome::StepsOutOfRange:
         return services_.prompts->warning(
