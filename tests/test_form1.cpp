@@ -21,6 +21,19 @@
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Counts the paints of the widgets it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestForm1 : public QObject {
     Q_OBJECT
 
@@ -262,13 +275,7 @@ void TestForm1::desktopPromptsShowTheWaitCursor() {
 // Work expected to take more than half a second shows a progress window over the main window;
 // work done sooner shows none. The main window repaints meanwhile, and Cancel stops the work.
 void TestForm1::desktopProgressShowsAfterHalfASecondAndCancels() {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     form->centralWidget()->installEventFilter(&counter);
     const auto shown = [this] {
         auto *dialog = form->findChild<QProgressDialog *>();
@@ -781,13 +788,7 @@ void TestForm1::opensTheFilesItIsGiven() {
 
 // The files named on the command line are read only once the window is on the screen, painted.
 void TestForm1::readsTheFilesGivenOnceItIsPainted() {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     struct WatchedFiles final : TextFiles {
         std::function<void()> opened;
         QtTextFiles real;
