@@ -17,12 +17,19 @@ std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
 
 } // namespace
 
-std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line) {
+std::optional<std::size_t> nameStart(std::u16string_view line) {
     constexpr std::u16string_view kCommand = u"set name ";
     const std::size_t start = line.find_first_not_of(u" \t");
     if (start == std::u16string_view::npos || line.substr(start, kCommand.size()) != kCommand)
         return std::nullopt;
-    const std::u16string_view name = line.substr(start + kCommand.size());
+    return start + kCommand.size();
+}
+
+std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line) {
+    const std::optional<std::size_t> start = nameStart(line);
+    if (!start)
+        return std::nullopt;
+    const std::u16string_view name = line.substr(*start);
 
     std::vector<ColouredSpan> spans;
     std::uint32_t colour = kNameWhite;

@@ -20,6 +20,10 @@ struct ColouredSpan {
 // The game shows a name white until its first colour code.
 inline constexpr std::uint32_t kNameWhite = 0xFFFFFF;
 
+// Where the name of a "set name" line starts: after "set name " at the start of the line, once
+// any spaces or tabs are passed. Nothing for a line that is not a "set name" line.
+std::optional<std::size_t> nameStart(std::u16string_view line);
+
 // The name of a "set name" line as the game shows it: what follows "set name " at the start of
 // the line (after any spaces or tabs), in colours. A caret and a digit switch to that digit's
 // swatch colour and are not shown; any other caret is shown as it is. Nothing for a line that is

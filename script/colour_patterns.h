@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexlume {
+
+class ScriptBuffer;
+
+// How the colours of a list go over the names of a script, name line k = 0, 1, 2 … in turn.
+enum class ColourPattern {
+    Cycle,  // every letter of name line k in colour k
+    Wave,   // letter i of line k in colour i − k: the colours move one letter on at each step
+    Sweep,  // every letter in the first colour but letter k, in the second
+    Random, // each letter a colour of the list, never that of the letter before it
+};
+
+struct PatternOptions {
+    ColourPattern pattern = ColourPattern::Cycle;
+    std::u16string colours = u"1234567"; // the digits of the codes, at least one
+    std::uint32_t seed = 0;              // for Random: the same seed gives the same script
+};
+
+// Colours the set name lines of a text, which holds whole lines, by the pattern: the codes
+// already in each name go, and a code goes before each letter (any character but a space or a
+// tab) whose colour differs from the letter's before it, and before a digit that would otherwise
+// follow a caret. Every other character, every other line and every line end stay as they are.
+struct ColouredLines {
+    std::u16string text;
+    std::size_t nameLines = 0; // how many were coloured
+    std::size_t firstChanged =
+        0; // where the first line that changed starts (or the first name line)
+};
+ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options);
+
+// Colour names in the script: the name lines the selection touches, or every one when nothing
+// is selected, as one change; the caret goes to the start of the first line changed. False, and
+// nothing changed, when there is no name line to colour.
+bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options);
+
+// A pattern by its name on the command line ("cycle", "wave", "sweep", "random").
+std::optional<ColourPattern> patternNamed(std::u16string_view name);
+
+} // namespace vexlume
