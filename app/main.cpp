@@ -6,13 +6,17 @@
 #include "platform/desktop_services.h"
 #include "platform/qt_strings.h"
 #include "platform/text_files_qt.h"
+#include "script/colour_patterns.h"
 #include "script/script_options.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
+#include <variant>
 
 using namespace vexlume;
 
@@ -56,11 +60,23 @@ struct CommandLine {
     QCommandLineOption output{QStringLiteral("output"),
                               QStringLiteral("The file to write; standard output without it."),
                               QStringLiteral("FILE")};
+    QCommandLineOption pattern{QStringLiteral("pattern"),
+                               QStringLiteral("Colour every name by a pattern, as Colour names "
+                                              "does: cycle, wave, sweep or random."),
+                               QStringLiteral("PATTERN")};
+    QCommandLineOption colours{QStringLiteral("colours"),
+                               QStringLiteral("The colour digits of the pattern, in order "
+                                              "(1234567)."),
+                               QStringLiteral("DIGITS")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("For the random pattern: the same seed gives the same "
+                                           "script (a seed of its own)."),
+                            QStringLiteral("N")};
 
     CommandLine() {
         parser.setApplicationDescription(
             QStringLiteral("Writes flashing-name scripts for the game's console."));
-        parser.addOptions({create, tag, name, steps, wait, output});
+        parser.addOptions({create, tag, name, steps, wait, output, pattern, colours, seed});
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("Files to open, as File > Open does."),
                                      QStringLiteral("[FILE...]"));
@@ -91,7 +107,44 @@ struct CommandLine {
     }
     bool anyScriptOption() const {
         return parser.isSet(tag) || parser.isSet(name) || parser.isSet(steps) ||
-               parser.isSet(wait) || parser.isSet(output);
+               parser.isSet(wait) || parser.isSet(output) || parser.isSet(pattern) ||
+               parser.isSet(colours) || parser.isSet(seed);
+    }
+    // The pattern to colour the names by, if any; or why the options cannot give one.
+    std::variant<std::optional<PatternOptions>, QString> patternOptions() const {
+        if (!parser.isSet(pattern)) {
+            if (parser.isSet(colours) || parser.isSet(seed))
+                return qtString(messages::kPatternOptionsNeedPattern);
+            return std::nullopt;
+        }
+        PatternOptions options;
+        const QString named = parser.value(pattern);
+        const std::optional<ColourPattern> found = patternNamed(named.toStdU16String());
+        if (!found)
+            return qtString(messages::unknownPattern(named.toStdU16String()));
+        options.pattern = *found;
+        if (parser.isSet(colours)) {
+            const QString digits = parser.value(colours);
+            const bool valid = !digits.isEmpty() &&
+                               std::all_of(digits.begin(), digits.end(),
+                                           [](QChar c) { return c.isDigit() && c < u'\x80'; });
+            if (!valid)
+                return qtString(messages::notColours(digits.toStdU16String()));
+            options.colours = digits.toStdU16String();
+        }
+        if (parser.isSet(seed)) {
+            if (options.pattern != ColourPattern::Random)
+                return qtString(messages::kSeedNeedsRandom);
+            bool whole = false;
+            const QString text = parser.value(seed);
+            const qulonglong value = text.toULongLong(&whole);
+            if (!whole || text.startsWith(u'+') || value > 0xFFFFFFFFu)
+                return qtString(messages::notASeed(text.toStdU16String()));
+            options.seed = std::uint32_t(value);
+        } else {
+            options.seed = std::random_device{}();
+        }
+        return options;
     }
 };
 
@@ -101,12 +154,16 @@ int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
     if (!line.parser.positionalArguments().isEmpty())
         return line.refuse(qtString(messages::createOpensNoFiles(
             line.parser.positionalArguments().first().toStdU16String())));
+    const auto pattern = line.patternOptions();
+    if (const auto *error = std::get_if<QString>(&pattern))
+        return line.refuse(*error);
     QtTextFiles files;
     const std::optional<std::u16string> output =
         line.parser.isSet(line.output)
             ? std::optional(line.parser.value(line.output).toStdU16String())
             : std::nullopt;
-    const CommandResult result = createScriptFile(line.scriptOptions(), output, files);
+    const CommandResult result = createScriptFile(
+        line.scriptOptions(), std::get<std::optional<PatternOptions>>(pattern), output, files);
     if (result.status != CommandResult::Success)
         print(stderr, QStringLiteral("%1: %2\n")
                           .arg(QCoreApplication::applicationName(), qtString(result.message)));

@@ -13,6 +13,7 @@ namespace vexlume {
 using namespace messages;
 
 CommandResult createScriptFile(const ScriptOptions &options,
+                               const std::optional<PatternOptions> &pattern,
                                const std::optional<std::u16string> &output, TextFiles &files) {
     MemoryScriptBuffer editor;
     switch (AppendFlashScript(editor, options)) {
@@ -24,6 +25,8 @@ CommandResult createScriptFile(const ScriptOptions &options,
     case CreateOutcome::TooLarge:
         return {CommandResult::BadArguments, oneLine(scriptTooLarge())};
     }
+    if (pattern)
+        ColourNames(editor, *pattern); // a script of no step has no name to colour
 
     const auto failed = [&](const FileError &error) {
         const std::u16string why = reason(error, files.maxInputBytes());

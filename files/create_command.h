@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "script/colour_patterns.h"
+
 #include <optional>
 #include <string>
 
@@ -19,8 +21,10 @@ struct CommandResult {
 
 // Edit > Create script on an empty editor followed by File > Save As, without a window: the same
 // steps rules and limits, the same bytes, the same safe replacement of the file. Without an output
-// path the script goes to standard output. On any failure nothing at all is written.
+// path the script goes to standard output. With a pattern, every name line is coloured by it
+// first, as Colour names colours them. On any failure nothing at all is written.
 CommandResult createScriptFile(const ScriptOptions &options,
+                               const std::optional<PatternOptions> &pattern,
                                const std::optional<std::u16string> &output, TextFiles &files);
 
 } // namespace vexlume

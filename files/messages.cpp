@@ -124,6 +124,21 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
     return u"--create opens no files: " + std::u16string(path);
 }
 
+std::u16string unknownPattern(std::u16string_view name) {
+    return u"There is no pattern " + quoted(name) +
+           u": the patterns are cycle, wave, sweep and "
+           u"random.";
+}
+
+std::u16string notColours(std::u16string_view colours) {
+    return u"The colours " + quoted(colours) +
+           u" are not a list of colour digits: give one or more of 0 to 9, such as 1234567.";
+}
+
+std::u16string notASeed(std::u16string_view seed) {
+    return u"The seed " + quoted(seed) + u" is not a whole number from 0 to 4294967295.";
+}
+
 std::u16string oneLine(std::u16string_view message) {
     std::u16string line(message);
     for (std::size_t at; (at = line.find(u"\n\n")) != std::u16string::npos;)

@@ -43,7 +43,13 @@ std::u16string standardOutputFailed(std::u16string_view reason);
 std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);
 inline constexpr std::u16string_view kScriptOptionsNeedCreate =
-    u"--tag, --name, --steps, --wait and --output need --create";
+    u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create";
+inline constexpr std::u16string_view kPatternOptionsNeedPattern =
+    u"--colours and --seed need --pattern";
+inline constexpr std::u16string_view kSeedNeedsRandom = u"--seed is for --pattern random only";
+std::u16string unknownPattern(std::u16string_view name);
+std::u16string notColours(std::u16string_view colours);
+std::u16string notASeed(std::u16string_view seed);
 // A message of several paragraphs as one line, as standard error shows it.
 std::u16string oneLine(std::u16string_view message);
 

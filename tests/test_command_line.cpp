@@ -57,6 +57,7 @@ private slots:
     void refusesBadArguments_data();
     void refusesBadArguments();
     void writesTheFileItIsTold();
+    void randomFollowsItsSeed();
     void writesNothingWhenTheFileCannotBeWritten_data();
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
@@ -92,6 +93,20 @@ void TestCommandLine::createsTheScript_data() {
     QTest::newRow("negative") << QStringList{u"--steps"_s, u"-3"_s} << steps(0);
     QTest::newRow("no number") << QStringList{u"--steps"_s, u"many"_s} << steps(0);
     QTest::newRow("the most steps") << QStringList{u"--steps"_s, u"32767"_s} << steps(32767);
+    QTest::newRow("cycle, its colours by default")
+        << QStringList{u"--steps"_s, u"3"_s, u"--pattern"_s, u"cycle"_s}
+        << QByteArray("set name ^1-=ZOK=-Quillo-\r\nwait 10\r\nset name ^2-=ZOK=-Quillo-\r\n"
+                      "wait 10\r\nset name ^3-=ZOK=-Quillo-\r\nwait 10\r\n\r\n");
+    QTest::newRow("wave, colours given")
+        << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"ab c"_s,      u"--steps"_s,
+                       u"2"_s,     u"--pattern"_s, u"wave"_s,   u"--colours"_s, u"12"_s}
+        << QByteArray("set name ^1a^2b ^1c\r\nwait 10\r\nset name ^2a^1b ^2c\r\nwait 10\r\n\r\n");
+    QTest::newRow("sweep")
+        << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"abc"_s,       u"--steps"_s,
+                       u"2"_s,     u"--pattern"_s, u"sweep"_s,  u"--colours"_s, u"70"_s}
+        << QByteArray("set name ^0a^7bc\r\nwait 10\r\nset name ^7a^0b^7c\r\nwait 10\r\n\r\n");
+    QTest::newRow("a pattern over no step")
+        << QStringList{u"--steps"_s, u"0"_s, u"--pattern"_s, u"wave"_s} << steps(0);
 }
 
 void TestCommandLine::createsTheScript() {
@@ -123,7 +138,30 @@ void TestCommandLine::refusesBadArguments_data() {
         << QStringList{u"--create"_s, u"a.cfg"_s} << u"--create opens no files: a.cfg"_s;
     QTest::newRow("a field without --create")
         << QStringList{u"--steps"_s, u"3"_s}
-        << u"--tag, --name, --steps, --wait and --output need --create"_s;
+        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+    QTest::newRow("a pattern without --create")
+        << QStringList{u"--pattern"_s, u"cycle"_s}
+        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+    QTest::newRow("an unknown pattern")
+        << QStringList{u"--create"_s, u"--pattern"_s, u"zigzag"_s}
+        << u"There is no pattern \u201czigzag\u201d: the patterns are cycle, wave, sweep and random."_s;
+    QTest::newRow("no colours")
+        << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, u""_s}
+        << u"The colours \u201c\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
+    QTest::newRow("a colour that is not a digit")
+        << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, u"12^3"_s}
+        << u"The colours \u201c12^3\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
+    QTest::newRow("colours without a pattern")
+        << QStringList{u"--create"_s, u"--colours"_s, u"12"_s}
+        << u"--colours and --seed need --pattern"_s;
+    QTest::newRow("a seed without a pattern") << QStringList{u"--create"_s, u"--seed"_s, u"1"_s}
+                                              << u"--colours and --seed need --pattern"_s;
+    QTest::newRow("a seed for another pattern")
+        << QStringList{u"--create"_s, u"--pattern"_s, u"cycle"_s, u"--seed"_s, u"1"_s}
+        << u"--seed is for --pattern random only"_s;
+    QTest::newRow("a negative seed")
+        << QStringList{u"--create"_s, u"--pattern"_s, u"random"_s, u"--seed"_s, u"-1"_s}
+        << u"The seed \u201c-1\u201d is not a whole number from 0 to 4294967295."_s;
 }
 
 void TestCommandLine::refusesBadArguments() {
@@ -134,6 +172,18 @@ void TestCommandLine::refusesBadArguments() {
     QCOMPARE(QString::fromUtf8(run.err).section(u'\n', 0, 0), error);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!QFile::exists(folder->filePath("out.cfg")));
+}
+
+// The same seed writes the same script; without one, each run takes a seed of its own.
+void TestCommandLine::randomFollowsItsSeed() {
+    const QStringList random{u"--create"_s, u"--pattern"_s, u"random"_s};
+    const QStringList seeded = random + QStringList{u"--seed"_s, u"42"_s};
+    const Run first = runProgram(seeded), again = runProgram(seeded);
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.out, again.out);
+    QVERIFY(first.out.startsWith("set name ^"));
+    QVERIFY(first.out != runProgram(random + QStringList{u"--seed"_s, u"43"_s}).out);
+    QVERIFY(runProgram(random).out != runProgram(random).out);
 }
 
 void TestCommandLine::writesTheFileItIsTold() {
@@ -213,7 +263,8 @@ void TestCommandLine::helpListsEveryOption() {
     const Run run = runProgram({u"--help"_s});
     QCOMPARE(run.status, 0);
     for (const char *option : {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>",
-                               "--output <FILE>", "[FILE...]", "--help", "--version"})
+                               "--output <FILE>", "--pattern <PATTERN>", "--colours <DIGITS>",
+                               "--seed <N>", "[FILE...]", "--help", "--version"})
         QVERIFY2(run.out.contains(option), option);
 }
 
