@@ -8,6 +8,7 @@
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
 #include "script/colour_palette.h"
+#include "script/colour_patterns.h"
 #include "script/flash_script.h"
 #include "script/parse_steps.h"
 #include "script/script_options.h"
@@ -159,6 +160,29 @@ void registerCreate(const Register &add, const Sizes &sizes) {
                     state, [&] { editor.reset(start); }, [&] { editor.widget().append(block); });
             });
     }
+
+    // Colour names, Wave over every name of the script that Create script has just made, beside
+    // that Create script: a 20-character name.
+    const ScriptOptions named{u"-=ZOK=-", u"FlashingNameOf20Char",
+                              std::u16string(QString::number(sizes.steps).toStdU16String()), u"10"};
+    add("create, 20-character name/" + std::to_string(sizes.steps),
+        [named](benchmark::State &state) {
+            Editor editor;
+            timed(
+                state, [&] { editor.reset(); }, [&] { AppendFlashScript(editor.buffer(), named); });
+        });
+    add("colour names, wave/" + std::to_string(sizes.steps), [named](benchmark::State &state) {
+        Editor editor;
+        timed(
+            state,
+            [&] {
+                editor.reset();
+                AppendFlashScript(editor.buffer(), named);
+            },
+            [&] {
+                ColourNames(editor.buffer(), {ColourPattern::Wave, u"1234567", 0});
+            });
+    });
 
     // What appending step by step, rebuilding the whole text each time, would cost.
     for (int steps : sizes.literal) {
@@ -520,6 +544,8 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
     }
     const std::string open = megabytes(sizes.openBytes);
     const std::vector<Ratio> rest{
+        {"Colour names, wave over " + full + " steps / the Create script that made them",
+         time("colour names, wave/" + full), time("create, 20-character name/" + full), 2},
         {"swatch click, end of long script / empty editor", time("swatch click/end of long script"),
          time("swatch click/empty editor"), 2, "us", 1e6},
         {"swatch click, end of long script / bare widget, same edit",

@@ -15,6 +15,10 @@ namespace vexlume::messages {
 inline constexpr std::u16string_view kOpenTitle = u"Open File";
 inline constexpr std::u16string_view kSaveTitle = u"Save";
 inline constexpr std::u16string_view kCreateTitle = u"Create script";
+inline constexpr std::u16string_view kColourNamesTitle = u"Colour names";
+inline constexpr std::u16string_view kNoNameLine =
+    u"There is no \u201cset name\u201d line to colour here.\n\nSelect the lines to colour, or "
+    u"select nothing to colour every name of the script.";
 
 // What a progress window says of the work under way.
 inline constexpr std::u16string_view kOpenProgress = u"Adding the file to the script\u2026";

@@ -8,7 +8,9 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QUrl>
@@ -115,6 +117,26 @@ void ScriptEditor::watchMouseRest(int milliseconds) {
             emit mouseRested(position, QPoint(x, y));
     });
     connect(this, &QsciScintillaBase::SCN_DWELLEND, this, &ScriptEditor::mouseRestEnded);
+}
+
+void ScriptEditor::addContextAction(QAction *action) {
+    contextActions_ << action;
+}
+
+void ScriptEditor::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!contextActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(contextActions_);
+    }
+    // From the keyboard (the Menu key, Shift+F10), at the caret.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+                          ? viewport()->mapToGlobal(pointAt(caretPosition()).bottomLeft())
+                          : event->globalPos();
+    menu->popup(at);
 }
 
 QStringList ScriptEditor::droppedFiles(const QMimeData *data) const {

@@ -28,6 +28,8 @@ public:
     QRect pointAt(long position) const;
     // Raises mouseRested() once the mouse has rested this long over the text.
     void watchMouseRest(int milliseconds);
+    // An entry of the editor's context menu, after its own and a separator.
+    void addContextAction(QAction *action);
 
 signals:
     void mouseRested(long position, QPoint at);
@@ -38,6 +40,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -53,6 +56,7 @@ private:
 
     EditorScriptBuffer buffer_{*this};
     std::pair<long, long> toldSelection_{-1, -1};
+    QList<QAction *> contextActions_;
 };
 
 } // namespace vexlume

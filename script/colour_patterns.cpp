@@ -6,7 +6,6 @@
 #include "script/script_buffer.h"
 
 #include <random>
-#include <vector>
 
 namespace vexlume {
 
@@ -34,90 +33,94 @@ std::size_t wrapped(std::ptrdiff_t value, std::size_t n) {
     return std::size_t(((value % m) + m) % m);
 }
 
-// The name without its colour codes: a caret and a digit, read from the left.
-std::u16string withoutCodes(std::u16string_view name) {
-    std::u16string plain;
-    plain.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == u'^' && i + 1 < name.size() && isDigit(name[i + 1])) {
-            ++i;
-            continue;
-        }
-        plain += name[i];
-    }
-    return plain;
+// Whether a colour code (a caret and a digit) starts at i.
+bool codeAt(std::u16string_view name, std::size_t i) {
+    return name[i] == u'^' && i + 1 < name.size() && isDigit(name[i + 1]);
 }
 
-// The name's characters, each whole: a surrogate pair stays together.
-std::vector<std::u16string_view> characters(std::u16string_view name) {
-    std::vector<std::u16string_view> result;
-    for (std::size_t i = 0; i < name.size();) {
-        const std::size_t size =
-            isHighSurrogate(name[i]) && i + 1 < name.size() && isLowSurrogate(name[i + 1]) ? 2 : 1;
-        result.push_back(name.substr(i, size));
-        i += size;
-    }
-    return result;
+// How many units the character at i takes: a surrogate pair stays whole.
+std::size_t unitsAt(std::u16string_view name, std::size_t i) {
+    return isHighSurrogate(name[i]) && i + 1 < name.size() && isLowSurrogate(name[i + 1]) ? 2 : 1;
 }
 
+// Writes each name coloured, in one pass over it: a script has tens of thousands of names.
 class Painter {
 public:
     explicit Painter(const PatternOptions &options)
         : options_(options)
         , random_(options.seed) {}
 
-    // Name line k, coloured; nothing when the pattern leaves it as it is.
-    std::optional<std::u16string> name(std::u16string_view name, std::size_t k) {
-        const std::u16string plain = withoutCodes(name);
-        const std::vector<std::u16string_view> chars = characters(plain);
+    // Appends name line k coloured to out; false, and nothing appended, when the pattern leaves
+    // the name as it is.
+    bool paint(std::u16string_view name, std::size_t k, std::u16string &out) {
+        // The codes already there are skipped as they are met, left to right.
         std::size_t visible = 0;
-        for (std::u16string_view c : chars)
-            visible += !isBlank(c[0]);
-        if (options_.pattern == ColourPattern::Sweep && visible == 0)
-            return std::nullopt;
-
-        std::u16string out;
-        out.reserve(plain.size() * 3);
-        std::optional<char16_t> previous;
-        std::size_t i = 0;
-        for (std::u16string_view c : chars) {
-            if (isBlank(c[0])) {
-                out += c;
+        if (options_.pattern == ColourPattern::Sweep) {
+            for (std::size_t i = 0; i < name.size(); i += codeAt(name, i) ? 2 : unitsAt(name, i))
+                visible += !codeAt(name, i) && !isBlank(name[i]);
+            if (visible == 0)
+                return false;
+        }
+        const std::u16string &c = options_.colours;
+        const std::size_t n = c.size();
+        // Where the colours start on this line: one division a line, none a letter.
+        std::size_t wave =
+            options_.pattern == ColourPattern::Wave ? wrapped(-std::ptrdiff_t(k), n) : 0;
+        const std::size_t swept = visible > 0 ? k % visible : 0;
+        const char16_t cycled = c[k % n];
+        char16_t previous = 0; // no colour yet
+        std::size_t letter = 0;
+        for (std::size_t i = 0; i < name.size();) {
+            if (codeAt(name, i)) {
+                i += 2;
                 continue;
             }
-            const char16_t colour = colourOf(i++, k, visible, previous);
-            const bool afterCaret = !out.empty() && out.back() == u'^';
-            if (colour != previous || (isDigit(c[0]) && afterCaret))
-                out.append({u'^', colour});
-            previous = colour;
-            out += c;
+            const char16_t unit = name[i];
+            if (!isBlank(unit)) {
+                char16_t colour = cycled;
+                switch (options_.pattern) {
+                case ColourPattern::Cycle:
+                    break;
+                case ColourPattern::Wave:
+                    colour = c[wave];
+                    wave = wave + 1 == n ? 0 : wave + 1;
+                    break;
+                case ColourPattern::Sweep:
+                    colour = n > 1 && letter == swept ? c[1] : c[0];
+                    break;
+                case ColourPattern::Random:
+                    colour = drawn(previous);
+                    break;
+                }
+                ++letter;
+                if (colour != previous || (isDigit(unit) && !out.empty() && out.back() == u'^')) {
+                    out += u'^';
+                    out += colour;
+                }
+                previous = colour;
+            }
+            out += unit;
+            if (unitsAt(name, i) == 2)
+                out += name[++i];
+            ++i;
         }
-        return out;
+        return true;
     }
 
 private:
-    char16_t colourOf(std::size_t i, std::size_t k, std::size_t visible,
-                      std::optional<char16_t> previous) {
+    // A colour of the list other than the letter's before it, when the list has one.
+    char16_t drawn(char16_t previous) {
         const std::u16string &c = options_.colours;
-        const std::size_t n = c.size();
-        switch (options_.pattern) {
-        case ColourPattern::Cycle:
-            return c[k % n];
-        case ColourPattern::Wave:
-            return c[wrapped(std::ptrdiff_t(i) - std::ptrdiff_t(k), n)];
-        case ColourPattern::Sweep:
-            return n > 1 && i == k % visible ? c[1] : c[0];
-        case ColourPattern::Random:
-            break;
-        }
-        // Drawn among the entries whose colour differs from the letter's before it, when any do.
-        std::u16string choices;
+        std::size_t others = 0;
         for (char16_t colour : c)
-            if (!previous || colour != *previous)
-                choices += colour;
-        if (choices.empty())
-            choices = c;
-        return choices[random_() % choices.size()];
+            others += colour != previous;
+        if (others == 0)
+            return c[random_() % c.size()];
+        std::size_t pick = random_() % others;
+        for (char16_t colour : c)
+            if (colour != previous && pick-- == 0)
+                return colour;
+        return c[0];
     }
 
     const PatternOptions &options_;
@@ -144,26 +147,28 @@ bool endsALine(std::u16string_view text, std::size_t position) {
 
 ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options) {
     ColouredLines result;
-    result.text.reserve(text.size() + text.size() / 2);
+    // Room for a code before every letter, so that the text is not moved as it grows.
+    result.text.reserve(text.size() * 3);
     Painter painter(options);
     std::optional<std::size_t> firstName, firstChanged;
     for (std::size_t start = 0; start < text.size();) {
         const auto [end, next] = lineAt(text, start);
         const std::u16string_view line = text.substr(start, end - start);
         const std::size_t at = result.text.size();
-        std::optional<std::u16string> name;
-        if (const std::optional<std::size_t> nameAt = nameStart(line)) {
+        const std::optional<std::size_t> nameAt = nameStart(line);
+        if (nameAt) {
             if (!firstName)
                 firstName = at;
-            name = painter.name(line.substr(*nameAt), result.nameLines++);
-            if (name) {
-                result.text.append(line.substr(0, *nameAt)).append(*name);
-                if (!firstChanged && *name != line.substr(*nameAt))
-                    firstChanged = at;
-            }
-        }
-        if (!name)
+            result.text.append(line.substr(0, *nameAt));
+            const std::size_t nameFrom = result.text.size();
+            if (!painter.paint(line.substr(*nameAt), result.nameLines++, result.text))
+                result.text.append(line.substr(*nameAt));
+            else if (!firstChanged &&
+                     std::u16string_view(result.text).substr(nameFrom) != line.substr(*nameAt))
+                firstChanged = at;
+        } else {
             result.text.append(line);
+        }
         result.text.append(text.substr(end, next - end));
         start = next;
     }
@@ -171,19 +176,32 @@ ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &op
     return result;
 }
 
+Reach reachOf(std::u16string_view text, std::size_t selStart, std::size_t selLength) {
+    if (selLength == 0)
+        return {0, text.size()};
+    Reach reach{selStart, selStart + selLength};
+    while (reach.from > 0 && !endsALine(text, reach.from))
+        --reach.from;
+    if (!endsALine(text, reach.to))
+        reach.to = lineAt(text, reach.to).second;
+    return reach;
+}
+
+std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most) {
+    std::vector<std::u16string> lines;
+    for (std::size_t start = 0; start < text.size() && lines.size() < most;) {
+        const auto [end, next] = lineAt(text, start);
+        const std::u16string_view line = text.substr(start, end - start);
+        if (nameStart(line))
+            lines.emplace_back(line);
+        start = next;
+    }
+    return lines;
+}
+
 bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options) {
     const std::u16string text = buffer.Text();
-    std::size_t from = 0, to = text.size();
-    if (buffer.SelLength() > 0) {
-        // The whole lines the selection touches; a selection that ends just after a line end
-        // does not touch the next line.
-        from = buffer.SelStart();
-        while (from > 0 && !endsALine(text, from))
-            --from;
-        to = buffer.SelStart() + buffer.SelLength();
-        if (!endsALine(text, to))
-            to = lineAt(text, to).second;
-    }
+    const auto [from, to] = reachOf(text, buffer.SelStart(), buffer.SelLength());
     const ColouredLines coloured =
         colourNameLines(std::u16string_view(text).substr(from, to - from), options);
     if (coloured.nameLines == 0)

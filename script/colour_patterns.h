@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexlume {
 
@@ -37,6 +38,18 @@ struct ColouredLines {
         0; // where the first line that changed starts (or the first name line)
 };
 ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options);
+
+// The part of a text that Colour names colours: the whole lines a selection touches (a selection
+// that ends just after a line end does not touch the next line), or all of it when nothing is
+// selected.
+struct Reach {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+Reach reachOf(std::u16string_view text, std::size_t selStart, std::size_t selLength);
+
+// The first `most` set name lines of a text, without their line ends.
+std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most);
 
 // Colour names in the script: the name lines the selection touches, or every one when nothing
 // is selected, as one change; the caret goes to the start of the first line changed. False, and

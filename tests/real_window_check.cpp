@@ -4,12 +4,14 @@
 // person would see: the ten swatch colours in their places and the black editor below them; then
 // types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours,
 // and that a click where the preview stands goes through it to the editor.
-// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png]]
+// Last, it opens Colour names from the editor's context menu.
+// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png]]]
 
 #include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -198,6 +200,42 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     return fail("a click on the preview did not reach the editor");
 }
 
+// Opens Colour names from the editor's context menu (a right click, then the menu's last entry)
+// and keeps a picture of the dialog; Escape closes it again.
+int checkColourNames(QPoint origin, const char *path) {
+    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
+        return fail("xdotool could not open the context menu");
+    QThread::msleep(300);
+    if (!xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}))
+        return fail("xdotool could not choose from the context menu");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(100);
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--name"),
+                      QStringLiteral("^ Colour names$"), QStringLiteral("getwindowgeometry"),
+                      QStringLiteral("--shell")});
+        search.waitForFinished();
+        const QString shell = QString::fromLocal8Bit(search.readAllStandardOutput());
+        if (!shell.contains(QStringLiteral("WIDTH=")))
+            continue;
+        QThread::msleep(300); // painted
+        QMap<QString, int> geometry;
+        for (const QString &line : shell.split(QLatin1Char('\n')))
+            geometry[line.section(QLatin1Char('='), 0, 0)] =
+                line.section(QLatin1Char('='), 1).toInt();
+        const QRect dialog(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")],
+                           geometry[QStringLiteral("WIDTH")], geometry[QStringLiteral("HEIGHT")]);
+        const QImage screen = grabScreen(*qGuiApp);
+        if (path && !screen.copy(dialog).save(QString::fromLocal8Bit(path)))
+            return fail("could not write the Colour names screenshot");
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return 0;
+    }
+    return fail("the context menu did not open Colour names");
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -240,6 +278,8 @@ int main(int argc, char *argv[]) {
         return fail("could not write the screenshot");
     if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
         return failed;
-    std::puts("real window check: swatches, editor and name preview as laid out");
+    if (const int failed = checkColourNames(origin, argc > 4 ? argv[4] : nullptr))
+        return failed;
+    std::puts("real window check: swatches, editor, name preview and Colour names as laid out");
     return 0;
 }

@@ -13,10 +13,12 @@
 #include "platform/twips.h"
 #include "script/colour_contrast.h"
 #include "script/colour_palette.h"
+#include "script/colour_patterns.h"
 #include "script/flash_script.h"
 #include "script/script_options.h"
 #include "ui/accessible_roles.h"
 #include "ui/app_icon.h"
+#include "ui/colour_names_dialog.h"
 #include "ui/name_preview.h"
 
 #include <QApplication>
@@ -87,6 +89,10 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     Text1->setAccessibleName(QStringLiteral("Script"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
+    auto *colourNames = new QAction(QStringLiteral("Colour names\u2026"), this);
+    colourNames->setObjectName(QStringLiteral("colourNames"));
+    connect(colourNames, &QAction::triggered, this, &Form1::colourNamesClick);
+    Text1->addContextAction(colourNames);
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
     connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);
 
@@ -268,6 +274,22 @@ void Form1::createClick() {
     case CreateOutcome::TooLarge:
         return services_.prompts->warning(messages::kCreateTitle, messages::scriptTooLarge());
     }
+}
+
+void Form1::colourNamesClick() {
+    const std::u16string text = Text1->buffer().Text();
+    const Reach reach = reachOf(text, Text1->buffer().SelStart(), Text1->buffer().SelLength());
+    std::vector<std::u16string> lines =
+        firstNameLines(std::u16string_view(text).substr(reach.from, reach.to - reach.from), 3);
+    if (lines.empty())
+        return services_.prompts->warning(messages::kColourNamesTitle, messages::kNoNameLine);
+    if (!colourNames_)
+        colourNames_ = new ColourNamesDialog(this);
+    colourNames_->setPreviewLines(std::move(lines));
+    if (colourNames_->exec() != QDialog::Accepted)
+        return;
+    const BusyWhile busy(*services_.prompts);
+    ColourNames(Text1->buffer(), colourNames_->options());
 }
 
 void Form1::contentsClick() {

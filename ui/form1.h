@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace vexlume {
 
+class ColourNamesDialog;
 class Form2;
 class Form3;
 class NamePreview;
@@ -60,6 +61,7 @@ private:
     void contentsClick();
     void aboutClick();
     void swatchClick(std::u16string_view code);
+    void colourNamesClick();
 
     PictureBox *Picture1 = nullptr;
     QList<PictureBox *> swatches_; // Picture2 to Picture11, left to right
@@ -74,6 +76,7 @@ private:
     // Top-level windows of their own, so that they outlive a closed main window.
     QPointer<Form2> about_;
     QPointer<Form3> help_;
+    ColourNamesDialog *colourNames_ = nullptr; // made when first used, kept with its choices
 };
 
 } // namespace vexlume

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/colour_names_dialog.h"
+
+#include "platform/picture_box.h"
+#include "script/colour_contrast.h"
+#include "script/colour_palette.h"
+#include "ui/coloured_name.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace vexlume {
+
+namespace {
+
+constexpr int kSwatch = 25;
+constexpr int kSquare = 18;
+constexpr int kPadding = 8;
+
+QColor colourOfDigit(char16_t digit) {
+    for (const ColourSwatch &swatch : kPalette)
+        if (swatch.code[1] == digit)
+            return QColor(QRgb(swatch.rgb));
+    return Qt::white;
+}
+
+QString codes(const std::u16string &digits) {
+    QString text;
+    for (char16_t digit : digits)
+        text += QLatin1Char('^') + QChar(digit);
+    return text;
+}
+
+} // namespace
+
+// The colours chosen, in order: a small square of each, with its code.
+class ColourList : public QWidget {
+public:
+    explicit ColourList(QWidget *parent)
+        : QWidget(parent) {
+        setMinimumHeight(kSquare + 16);
+    }
+    void setDigits(const std::u16string &digits) {
+        digits_ = digits;
+        setAccessibleName(QStringLiteral("Colours: %1")
+                              .arg(digits.empty() ? QStringLiteral("none") : codes(digits)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        QFont small = font();
+        small.setPointSizeF(7);
+        painter.setFont(small);
+        int x = 2;
+        for (char16_t digit : digits_) {
+            painter.fillRect(x, 2, kSquare, kSquare, colourOfDigit(digit));
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(x - 2, kSquare + 3, kSquare + 4, 12), Qt::AlignCenter,
+                             codes(std::u16string(1, digit)));
+            x += kSquare + 4;
+        }
+    }
+
+private:
+    std::u16string digits_;
+};
+
+// The first name lines as the pattern will colour them, on the name preview's grey.
+class PatternPreview : public QWidget {
+public:
+    explicit PatternPreview(QWidget *parent)
+        : QWidget(parent) {
+        QFont large = font();
+        large.setPointSizeF(14);
+        setFont(large);
+        setMinimumHeight(3 * QFontMetrics(large).height() + 2 * kPadding + 6);
+    }
+    void showLines(const std::vector<std::u16string> &lines, const PatternOptions &options) {
+        names_.clear();
+        std::u16string text;
+        for (const std::u16string &line : lines)
+            text.append(line).append(u"\n");
+        const std::u16string coloured = colourNameLines(text, options).text;
+        QStringList plain;
+        for (const std::u16string &line : firstNameLines(coloured, 3)) {
+            if (const auto spans = colourName(line); spans) {
+                names_.emplace_back(*spans, font());
+                plain << names_.back().plainText();
+            }
+        }
+        setAccessibleName(plain.join(QLatin1Char('\n')));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(kNameBackground));
+        qreal y = kPadding;
+        for (const ColouredName &name : names_) {
+            name.paint(painter, QPointF(kPadding, y));
+            y += name.size().height() + 2;
+        }
+    }
+
+private:
+    std::vector<ColouredName> names_;
+};
+
+ColourNamesDialog::ColourNamesDialog(QWidget *parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral(" Colour names"));
+    setObjectName(QStringLiteral("colourNames"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *patternLabel = new QLabel(QStringLiteral("&Pattern"), this);
+    pattern_ = new QComboBox(this);
+    pattern_->setObjectName(QStringLiteral("pattern"));
+    pattern_->addItems({QStringLiteral("Cycle"), QStringLiteral("Wave"), QStringLiteral("Sweep"),
+                        QStringLiteral("Random")});
+    patternLabel->setBuddy(pattern_);
+    layout->addWidget(patternLabel);
+    layout->addWidget(pattern_);
+
+    layout->addWidget(new QLabel(QStringLiteral("Colours, in order (a click adds one)"), this));
+    auto *swatches = new QHBoxLayout;
+    for (const ColourSwatch &swatch : kPalette) {
+        QPixmap picture(kSwatch, kSwatch);
+        picture.fill(QColor(QRgb(swatch.rgb)));
+        auto *box = new PictureBox(picture, this);
+        box->setObjectName(QString::fromLatin1(swatch.control));
+        box->setFixedSize(kSwatch, kSwatch);
+        box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
+        const QString description =
+            QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
+                                          QString::fromLatin1(swatch.colourName));
+        box->setToolTip(description);
+        box->setAccessibleName(description);
+        connect(box, &PictureBox::clicked, this,
+                [this, digit = swatch.code[1]] { addColour(digit); });
+        swatches->addWidget(box);
+    }
+    swatches->addStretch();
+    layout->addLayout(swatches);
+
+    auto *list = new QHBoxLayout;
+    colours_ = new ColourList(this);
+    colours_->setObjectName(QStringLiteral("colours"));
+    auto *clear = new QPushButton(QStringLiteral("C&lear"), this);
+    clear->setObjectName(QStringLiteral("clear"));
+    clear->setAutoDefault(false);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        digits_.clear();
+        coloursChanged();
+    });
+    list->addWidget(colours_, 1);
+    list->addWidget(clear);
+    layout->addLayout(list);
+
+    layout->addWidget(new QLabel(QStringLiteral("The first three names"), this));
+    preview_ = new PatternPreview(this);
+    preview_->setObjectName(QStringLiteral("preview"));
+    layout->addWidget(preview_);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons_);
+
+    connect(pattern_, &QComboBox::currentIndexChanged, this, &ColourNamesDialog::coloursChanged);
+    seed_ = std::random_device{}();
+    coloursChanged();
+}
+
+void ColourNamesDialog::setPreviewLines(std::vector<std::u16string> lines) {
+    previewLines_ = std::move(lines);
+    seed_ = std::random_device{}(); // a new draw for each use
+    coloursChanged();
+}
+
+PatternOptions ColourNamesDialog::options() const {
+    return {ColourPattern(pattern_->currentIndex()), digits_, seed_};
+}
+
+void ColourNamesDialog::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        takeLastColour();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ColourNamesDialog::addColour(char16_t digit) {
+    digits_ += digit;
+    coloursChanged();
+}
+
+void ColourNamesDialog::takeLastColour() {
+    if (!digits_.empty())
+        digits_.pop_back();
+    coloursChanged();
+}
+
+void ColourNamesDialog::coloursChanged() {
+    colours_->setDigits(digits_);
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!digits_.empty());
+    if (digits_.empty())
+        preview_->showLines({}, {});
+    else
+        preview_->showLines(previewLines_, options());
+}
+
+} // namespace vexlume
