@@ -6,6 +6,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/test_locale.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QtTest>
@@ -62,6 +63,7 @@ private slots:
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
     void writesWhatTheWindowWrites();
+    void colourNamesWritesWhatThePatternWrites();
     void helpListsEveryOption();
 
 private:
@@ -257,6 +259,25 @@ void TestCommandLine::writesWhatTheWindowWrites() {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, readBytes(fromWindow));
     QCOMPARE(run.out.count("set name [\xc3\x85]^1b\r\nwait 7\r\n"), 25);
+}
+
+// The window's Colour names with its defaults, on the default script, saves exactly what
+// --create --pattern cycle writes.
+void TestCommandLine::colourNamesWritesWhatThePatternWrites() {
+    const QString fromWindow = folder->filePath("window.cfg");
+    Form1Fixture window;
+    window.make();
+    window.trigger("create");
+    whenModal<QDialog>(window.form.get(), [](QDialog *dialog) { dialog->accept(); });
+    window.trigger("colourNames");
+    window.dialog->choose(fromWindow);
+    window.trigger("save");
+    QVERIFY(window.prompts->errors.isEmpty());
+
+    const Run run = runProgram({u"--create"_s, u"--pattern"_s, u"cycle"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, readBytes(fromWindow));
+    QVERIFY(run.out.startsWith("set name ^1-=ZOK=-Quillo-\r\nwait 10\r\nset name ^2"));
 }
 
 void TestCommandLine::helpListsEveryOption() {
