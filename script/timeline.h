@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexlume {
+
+// One name of a script as the game shows it in turn: the name line's name, how many frames it
+// stays, and its length in characters (code points) as the game receives it and as it is shown.
+struct TimedName {
+    std::u16string name;
+    std::uint64_t frames = 0;
+    std::size_t length = 0;
+    std::size_t shownLength = 0; // without its colour codes
+    friend bool operator==(const TimedName &, const TimedName &) = default;
+};
+
+struct Timeline {
+    std::vector<TimedName> names;
+    std::uint64_t frames = 0; // of all the names
+};
+
+// The flash a script makes: its set name lines in order, each staying for the frames of the wait
+// lines between it and the next set name line (the waits after the last hold the last name). A
+// wait line is "wait" after any spaces or tabs, then a space or the end of the line; it waits the
+// whole decimal number that starts its text after "wait" and any spaces, or one frame where there
+// is none. Waits before the first name hold nothing. Counts too large are held at the largest.
+Timeline scriptTimeline(std::u16string_view text);
+
+} // namespace vexlume
