@@ -5,6 +5,8 @@
 //       shows the program's main window, or a plain main window holding a QsciScintilla (the least
 //       such a program can be), and prints when its first paint was done (steady clock,
 //       nanoseconds) and the peak memory (kB);
+//   window_probe play
+//       plays the default script for ten loops and prints how long each loop took;
 //   window_probe open | bare-open FILE
 //       opens FILE into the script editor as File > Open does, or sets it into a bare
 //       QsciScintilla, and prints the seconds until the text was in, the seconds until the editor
@@ -14,13 +16,17 @@
 #include "platform/desktop_services.h"
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
+#include "script/flash_script.h"
+#include "script/script_options.h"
 #include "ui/form1.h"
+#include "ui/play_window.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStringDecoder>
 #include <QTimer>
@@ -28,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace vexlume;
 
@@ -113,11 +120,41 @@ int open(bool bare, const QString &path) {
     return 0;
 }
 
+// Plays the default script at 60 frames per second on the real clock for ten loops and prints
+// the seconds each loop took, from the first name's start to its next start, with the total the
+// timeline gives.
+int play() {
+    PlayWindow window;
+    window.show();
+    std::u16string script;
+    for (int i = 0; i < 10; ++i)
+        script += flashStep(defaultOptions());
+    auto *step = window.findChild<QLabel *>(QStringLiteral("step"));
+    window.play(script);
+    QElapsedTimer clock;
+    clock.start();
+    QString last = step->text();
+    std::vector<double> starts{0};
+    while (starts.size() < 11 && clock.elapsed() < 60'000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        const QString now = step->text();
+        if (now != last && now.startsWith(QStringLiteral("Step 1 ")))
+            starts.push_back(double(clock.nsecsElapsed()) / 1e9);
+        last = now;
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        std::printf("%.4f ", starts[i] - starts[i - 1]);
+    std::printf("| %.4f s the ten loops, %.4f s computed\n", starts.back(), 10 * 100.0 / 60);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QByteArray kind = argc > 1 ? argv[1] : "form1";
+    if (kind == "play")
+        return play();
     if (kind == "open" || kind == "bare-open")
         return argc > 2 ? open(kind == "bare-open", QString::fromLocal8Bit(argv[2])) : 2;
 

@@ -4,8 +4,8 @@
 // person would see: the ten swatch colours in their places and the black editor below them; then
 // types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours,
 // and that a click where the preview stands goes through it to the editor.
-// Last, it opens Colour names from the editor's context menu.
-// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png]]]
+// Last, it opens Colour names and Play from the editor's context menu.
+// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
 #include "platform/twips.h"
 
@@ -200,40 +200,50 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     return fail("a click on the preview did not reach the editor");
 }
 
-// Opens Colour names from the editor's context menu (a right click, then the menu's last entry)
-// and keeps a picture of the dialog; Escape closes it again.
-int checkColourNames(QPoint origin, const char *path) {
-    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
-    if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
-        return fail("xdotool could not open the context menu");
-    QThread::msleep(300);
-    if (!xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}))
-        return fail("xdotool could not choose from the context menu");
+// The geometry of the top-level window with the caption, once it is there.
+std::optional<QRect> windowNamed(const QString &caption) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         QThread::msleep(100);
         QProcess search;
         search.start(QStringLiteral("xdotool"),
                      {QStringLiteral("search"), QStringLiteral("--name"),
-                      QStringLiteral("^ Colour names$"), QStringLiteral("getwindowgeometry"),
-                      QStringLiteral("--shell")});
+                      QLatin1Char('^') + caption + QLatin1Char('$'),
+                      QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
         search.waitForFinished();
         const QString shell = QString::fromLocal8Bit(search.readAllStandardOutput());
         if (!shell.contains(QStringLiteral("WIDTH=")))
             continue;
-        QThread::msleep(300); // painted
         QMap<QString, int> geometry;
         for (const QString &line : shell.split(QLatin1Char('\n')))
             geometry[line.section(QLatin1Char('='), 0, 0)] =
                 line.section(QLatin1Char('='), 1).toInt();
-        const QRect dialog(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")],
-                           geometry[QStringLiteral("WIDTH")], geometry[QStringLiteral("HEIGHT")]);
-        const QImage screen = grabScreen(*qGuiApp);
-        if (path && !screen.copy(dialog).save(QString::fromLocal8Bit(path)))
-            return fail("could not write the Colour names screenshot");
-        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        return 0;
+        return QRect(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")],
+                     geometry[QStringLiteral("WIDTH")], geometry[QStringLiteral("HEIGHT")]);
     }
-    return fail("the context menu did not open Colour names");
+    return std::nullopt;
+}
+
+// Chooses an entry of the editor's context menu, counted from its end (1: the last), and keeps a
+// picture of the window it opens; Escape closes that window again.
+int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const char *path) {
+    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
+        return fail("xdotool could not open the context menu");
+    QThread::msleep(300);
+    QStringList keys{QStringLiteral("key")};
+    for (int i = 0; i < fromEnd; ++i)
+        keys << QStringLiteral("Up");
+    if (!xdotool(keys << QStringLiteral("Return")))
+        return fail("xdotool could not choose from the context menu");
+    const std::optional<QRect> window = windowNamed(caption);
+    if (!window)
+        return fail("the context menu did not open its window");
+    QThread::msleep(400); // painted, and for the player a name or two on
+    if (path && !grabScreen(*qGuiApp).copy(*window).save(QString::fromLocal8Bit(path)))
+        return fail("could not write a screenshot of the window opened");
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QThread::msleep(200);
+    return 0;
 }
 
 } // namespace
@@ -278,8 +288,12 @@ int main(int argc, char *argv[]) {
         return fail("could not write the screenshot");
     if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
         return failed;
-    if (const int failed = checkColourNames(origin, argc > 4 ? argv[4] : nullptr))
+    if (const int failed = checkContextEntry(origin, 2, QStringLiteral(" Colour names"),
+                                             argc > 4 ? argv[4] : nullptr))
         return failed;
-    std::puts("real window check: swatches, editor, name preview and Colour names as laid out");
+    if (const int failed =
+            checkContextEntry(origin, 1, QStringLiteral(" Play"), argc > 5 ? argv[5] : nullptr))
+        return failed;
+    std::puts("real window check: swatches, editor, name preview, Colour names and Play");
     return 0;
 }

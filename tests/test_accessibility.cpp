@@ -68,6 +68,7 @@ private slots:
     void bannerHasAName();
     void helpAndAboutAreWindows_data();
     void helpAndAboutAreWindows();
+    void playersNameIsText();
     void previewIsAnnounced_data();
     void previewIsAnnounced();
 
@@ -159,6 +160,7 @@ void TestAccessibility::helpAndAboutAreWindows_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("Help") << u"contents"_s << u" Help"_s;
     QTest::newRow("About") << u"about"_s << u" About"_s;
+    QTest::newRow("Play") << u"playScript"_s << u" Play"_s;
 }
 
 void TestAccessibility::helpAndAboutAreWindows() {
@@ -174,6 +176,21 @@ void TestAccessibility::helpAndAboutAreWindows() {
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), caption);
     shown->close();
+}
+
+// The player's name, shown large, is read as text, like the lines below it.
+void TestAccessibility::playersNameIsText() {
+    editor()->buffer().SetText(u"set name ^1ab^2c\r\nwait 10\r\n");
+    window.trigger("playScript");
+    QWidget *name = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == u" Play"_s)
+            name = widget->findChild<QWidget *>("name");
+    QVERIFY(name);
+    QAccessibleInterface *iface = accessible(name);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), u"abc"_s);
+    name->window()->close();
 }
 
 // What the preview shows after a swatch click is told as it shows: the name, or the warning.

@@ -77,8 +77,8 @@ void TestColourNames::cleanup() {
     window.destroy();
 }
 
-// The context menu, from the mouse or the keyboard, ends with Colour names after a separator;
-// the editor's own entries come first.
+// The context menu, from the mouse or the keyboard, ends with Colour names and Play script after
+// a separator; the editor's own entries come first.
 void TestColourNames::contextMenuEndsWithColourNames_data() {
     QTest::addColumn<int>("reason");
     QTest::newRow("mouse") << int(QContextMenuEvent::Mouse);
@@ -96,9 +96,10 @@ void TestColourNames::contextMenuEndsWithColourNames() {
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     const QList<QAction *> actions = menu->actions();
-    QVERIFY(actions.size() > 2);
-    QCOMPARE(actions.last()->text(), u"Colour names\u2026"_s);
-    QVERIFY(actions[actions.size() - 2]->isSeparator());
+    QVERIFY(actions.size() > 3);
+    QCOMPARE(actions.last()->text(), u"Play script"_s);
+    QCOMPARE(actions[actions.size() - 2]->text(), u"Colour names\u2026"_s);
+    QVERIFY(actions[actions.size() - 3]->isSeparator());
     QVERIFY(actions.first()->text().contains(u"Undo"_s));
     menu->close();
 }

@@ -3,6 +3,7 @@
 #include "ui/accessible_roles.h"
 
 #include "ui/name_preview.h"
+#include "ui/name_view.h"
 #include "ui/secondary_window.h"
 
 #include <QAccessibleWidget>
@@ -16,6 +17,8 @@ QAccessibleInterface *roleOf(const QString &, QObject *object) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (qobject_cast<NamePreview *>(object))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ToolTip);
+    if (qobject_cast<NameView *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     return nullptr;
 }
 

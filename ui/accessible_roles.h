@@ -5,7 +5,8 @@
 namespace vexlume {
 
 // Tells assistive tools what the program's own windows are, which the toolkit would expose as
-// plain panes: Help and About as windows, the name preview as a tooltip. Safe to call again.
+// plain panes: Help, About and Play as windows, the name preview as a tooltip, a name shown
+// large as text. Safe to call again.
 void installAccessibleRoles();
 
 } // namespace vexlume

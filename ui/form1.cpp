@@ -20,6 +20,7 @@
 #include "ui/app_icon.h"
 #include "ui/colour_names_dialog.h"
 #include "ui/name_preview.h"
+#include "ui/play_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -93,6 +94,10 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     colourNames->setObjectName(QStringLiteral("colourNames"));
     connect(colourNames, &QAction::triggered, this, &Form1::colourNamesClick);
     Text1->addContextAction(colourNames);
+    auto *play = new QAction(QStringLiteral("Play script"), this);
+    play->setObjectName(QStringLiteral("playScript"));
+    connect(play, &QAction::triggered, this, &Form1::playClick);
+    Text1->addContextAction(play);
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
     connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);
 
@@ -104,6 +109,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
 Form1::~Form1() {
     delete about_;
     delete help_;
+    delete play_;
 }
 
 void Form1::createMenus() {
@@ -290,6 +296,11 @@ void Form1::colourNamesClick() {
         return;
     const BusyWhile busy(*services_.prompts);
     ColourNames(Text1->buffer(), colourNames_->options());
+}
+
+void Form1::playClick() {
+    showOnce(play_);
+    play_->play(Text1->buffer().Text());
 }
 
 void Form1::contentsClick() {

@@ -17,6 +17,7 @@ namespace vexlume {
 class ColourNamesDialog;
 class Form2;
 class Form3;
+class PlayWindow;
 class NamePreview;
 class PictureBox;
 class ScriptEditor;
@@ -62,6 +63,7 @@ private:
     void aboutClick();
     void swatchClick(std::u16string_view code);
     void colourNamesClick();
+    void playClick();
 
     PictureBox *Picture1 = nullptr;
     QList<PictureBox *> swatches_; // Picture2 to Picture11, left to right
@@ -76,6 +78,7 @@ private:
     // Top-level windows of their own, so that they outlive a closed main window.
     QPointer<Form2> about_;
     QPointer<Form3> help_;
+    QPointer<PlayWindow> play_;
     ColourNamesDialog *colourNames_ = nullptr; // made when first used, kept with its choices
 };
 

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play: which name shows when, by a clock the test sets, and what the window says of the script.
+#include "tests/form1_fixture.h"
+#include "ui/play_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::int64_t kMillisecond = 1'000'000;
+
+// Frames: a 6, b 3, c none (never seen), d 1: ten frames, a second at 10 frames per second.
+const std::u16string kScript =
+    u"wait 50\r\nset name a\r\nwait 6\r\nset name b\r\nwait 3\r\nset name ^1c\r\nwait 0\r\n"
+    u"set name ^2dd\r\nwait 1\r\n";
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsEachNameInItsTime_data();
+    void showsEachNameInItsTime();
+    void tellsTheStepTheSizeAndTheLength();
+    void pauseHoldsTheName();
+    void aNewRateGoesOnFromTheFrameReached();
+    void saysWhenThereIsNoNameToPlay();
+    void playsTheDefaultScriptForItsLength();
+    void choosingItAgainPlaysAfresh();
+
+private:
+    QString shown() const { return window->findChild<QWidget *>("name")->accessibleName(); }
+    QString text(const char *label) const { return window->findChild<QLabel *>(label)->text(); }
+    void at(std::int64_t milliseconds) {
+        now = milliseconds * kMillisecond;
+        window->refresh();
+    }
+
+    std::int64_t now = 0;
+    std::unique_ptr<PlayWindow> window;
+};
+
+void TestPlay::init() {
+    now = 0;
+    window = std::make_unique<PlayWindow>([this] { return now; });
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->play(kScript);
+    window->findChild<QSpinBox *>("rate")->setValue(10);
+}
+
+void TestPlay::cleanup() {
+    window.reset();
+}
+
+void TestPlay::showsEachNameInItsTime_data() {
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the first at once") << 0 << u"a"_s;
+    QTest::newRow("the first to its end") << 599 << u"a"_s;
+    QTest::newRow("the second") << 600 << u"b"_s;
+    QTest::newRow("the second to its end") << 899 << u"b"_s;
+    QTest::newRow("one of no frames passed over") << 900 << u"dd"_s;
+    QTest::newRow("the first again after the last") << 1000 << u"a"_s;
+    QTest::newRow("ten loops on") << 10650 << u"b"_s;
+}
+
+void TestPlay::showsEachNameInItsTime() {
+    QFETCH(int, milliseconds);
+    QFETCH(QString, name);
+    at(milliseconds);
+    QCOMPARE(shown(), name);
+}
+
+void TestPlay::tellsTheStepTheSizeAndTheLength() {
+    QCOMPARE(text("step"), u"Step 1 of 4"_s);
+    QCOMPARE(text("size"), u"1 characters (1 shown)"_s);
+    QCOMPARE(text("total"), u"4 names, 10 frames: 1.00 s at 10 frames per second"_s);
+    at(950);
+    QCOMPARE(text("step"), u"Step 4 of 4"_s);
+    QCOMPARE(text("size"), u"4 characters (2 shown)"_s);
+}
+
+void TestPlay::pauseHoldsTheName() {
+    auto *pause = window->findChild<QPushButton *>("pause");
+    QCOMPARE(pause->text(), u"Pause"_s);
+    at(300);
+    window->findChild<QSpinBox *>("rate")->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // in the rate field
+    QTRY_COMPARE(pause->text(), u"Play"_s); // a shortcut clicks once the button is seen down
+    at(5000);
+    QCOMPARE(shown(), u"a"_s);
+    pause->click();
+    at(5299); // 0.599 s played
+    QCOMPARE(shown(), u"a"_s);
+    at(5300);
+    QCOMPARE(shown(), u"b"_s);
+}
+
+void TestPlay::aNewRateGoesOnFromTheFrameReached() {
+    at(500); // frame 5 of "a"
+    window->findChild<QSpinBox *>("rate")->setValue(20);
+    QCOMPARE(text("total"), u"4 names, 10 frames: 0.50 s at 20 frames per second"_s);
+    QCOMPARE(shown(), u"a"_s);
+    at(549);
+    QCOMPARE(shown(), u"a"_s);
+    at(550); // frame 6
+    QCOMPARE(shown(), u"b"_s);
+}
+
+void TestPlay::saysWhenThereIsNoNameToPlay() {
+    window->play(u"wait 10\r\n");
+    QCOMPARE(shown(), u"No \u201cset name\u201d line to play."_s);
+    QCOMPARE(text("total"), u"0 names, 0 frames: 0.00 s at 10 frames per second"_s);
+}
+
+void TestPlay::playsTheDefaultScriptForItsLength() {
+    window->findChild<QSpinBox *>("rate")->setValue(60);
+    std::u16string script;
+    for (int i = 0; i < 10; ++i)
+        script += i % 2 ? u"set name -=ZOK=-Quillo-\r\nwait 10\r\n" : u"set name x\r\nwait 10\r\n";
+    window->play(script);
+    QCOMPARE(text("total"), u"10 names, 100 frames: 1.67 s at 60 frames per second"_s);
+    at(1667 + 166); // a loop and a name on
+    QCOMPARE(text("step"), u"Step 1 of 10"_s);
+    at(1667 + 167);
+    QCOMPARE(text("step"), u"Step 2 of 10"_s);
+}
+
+// From the editor's context menu: one window, which takes the script afresh each time.
+void TestPlay::choosingItAgainPlaysAfresh() {
+    window.reset();
+    Form1Fixture main;
+    main.make();
+    main.editor()->buffer().SetText(u"set name one\r\nwait 1\r\n");
+    main.trigger("playScript");
+    const auto players = [] {
+        QList<PlayWindow *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *play = qobject_cast<PlayWindow *>(widget); play && play->isVisible())
+                found << play;
+        return found;
+    };
+    QCOMPARE(players().size(), 1);
+    QCOMPARE(players().first()->windowTitle(), u" Play"_s);
+    main.editor()->buffer().SetText(u"set name two\r\nwait 1\r\nset name three\r\n");
+    main.trigger("playScript");
+    QCOMPARE(players().size(), 1);
+    QCOMPARE(players().first()->findChild<QWidget *>("name")->accessibleName(), u"two"_s);
+    QCOMPARE(players().first()->findChild<QLabel *>("step")->text(), u"Step 1 of 2"_s);
+    players().first()->close();
+}
+
+QTEST_MAIN(TestPlay)
+#include "test_play.moc"

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/coloured_name.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace vexlume {
+
+// A name shown large, centred, in its colours on the preview's grey; or a line of plain text in
+// its place. Screen readers read it as text.
+class NameView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NameView(QWidget *parent = nullptr);
+
+    void showName(const std::vector<ColouredSpan> &spans);
+    void showText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<ColouredName> name_;
+    QString text_;
+};
+
+} // namespace vexlume

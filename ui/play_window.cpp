@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/play_window.h"
+
+#include "script/name_colours.h"
+#include "ui/name_view.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace vexlume {
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+QLabel *label(QWidget *parent, const char *name) {
+    auto *text = new QLabel(parent);
+    text->setObjectName(QString::fromLatin1(name));
+    QPalette colours = text->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    text->setPalette(colours);
+    text->setAlignment(Qt::AlignCenter);
+    return text;
+}
+
+} // namespace
+
+std::int64_t PlayWindow::steadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+PlayWindow::PlayWindow(Clock clock, QWidget *parent)
+    : SecondaryWindow(QStringLiteral(" Play"), 5310, 3600, parent)
+    , clock_(std::move(clock)) {
+    auto *layout = new QVBoxLayout(this);
+    name_ = new NameView(this);
+    name_->setObjectName(QStringLiteral("name"));
+    layout->addWidget(name_, 1);
+    step_ = label(this, "step");
+    size_ = label(this, "size");
+    total_ = label(this, "total");
+    layout->addWidget(step_);
+    layout->addWidget(size_);
+    layout->addWidget(total_);
+
+    auto *controls = new QHBoxLayout;
+    auto *rateLabel = label(this, "rateLabel");
+    rateLabel->setText(QStringLiteral("&Frames per second"));
+    rateField_ = new QSpinBox(this);
+    rateField_->setObjectName(QStringLiteral("rate"));
+    rateField_->setRange(1, 1000);
+    rateField_->setValue(rate_);
+    rateLabel->setBuddy(rateField_);
+    // A number has no space in it: Space pauses and plays there too.
+    rateField_->installEventFilter(this);
+    pause_ = new QPushButton(QStringLiteral("Pause"), this);
+    pause_->setObjectName(QStringLiteral("pause"));
+    pause_->setShortcut(Qt::Key_Space);
+    controls->addWidget(rateLabel);
+    controls->addWidget(rateField_);
+    controls->addStretch();
+    controls->addWidget(pause_);
+    layout->addLayout(controls);
+
+    next_.setSingleShot(true);
+    next_.setTimerType(Qt::PreciseTimer);
+    connect(&next_, &QTimer::timeout, this, &PlayWindow::refresh);
+    connect(pause_, &QPushButton::clicked, this, &PlayWindow::pauseOrPlay);
+    connect(rateField_, &QSpinBox::valueChanged, this, &PlayWindow::rateChanged);
+}
+
+void PlayWindow::play(std::u16string_view script) {
+    timeline_ = scriptTimeline(script);
+    starts_.clear();
+    std::uint64_t at = 0;
+    for (const TimedName &name : timeline_.names) {
+        starts_.push_back(at);
+        at += name.frames;
+    }
+    startedAt_ = clock_();
+    pausedAt_ = -1;
+    pause_->setText(QStringLiteral("Pause"));
+    shown_ = SIZE_MAX;
+    updateTotal();
+    if (timeline_.names.empty()) {
+        name_->showText(QStringLiteral("No \u201cset name\u201d line to play."));
+        step_->clear();
+        size_->clear();
+        next_.stop();
+        return;
+    }
+    refresh();
+}
+
+std::int64_t PlayWindow::framesPlayed(std::int64_t now) const {
+    return std::int64_t((__int128(now - startedAt_) * rate_) / kSecond);
+}
+
+void PlayWindow::refresh() {
+    if (timeline_.names.empty())
+        return;
+    const std::int64_t now = pausedAt_ >= 0 ? pausedAt_ : clock_();
+    if (timeline_.frames == 0) { // every name gone at once: the last one stays
+        showEntry(timeline_.names.size() - 1);
+        return;
+    }
+    const std::int64_t played = framesPlayed(now);
+    const auto loop = std::int64_t(std::min<std::uint64_t>(timeline_.frames, INT64_MAX));
+    const auto frame = std::uint64_t(played % loop);
+    // The last name that starts at or before the frame: one of no frames is passed over.
+    const std::size_t index =
+        std::size_t(std::upper_bound(starts_.begin(), starts_.end(), frame) - starts_.begin()) - 1;
+    showEntry(index);
+    if (pausedAt_ >= 0 || !isVisible())
+        return;
+    // Until the frame the next name starts at, by the clock.
+    const std::int64_t endFrame =
+        played - std::int64_t(frame) + std::int64_t(starts_[index] + timeline_.names[index].frames);
+    const std::int64_t endsAt =
+        startedAt_ + std::int64_t((__int128(endFrame) * kSecond + rate_ - 1) / rate_);
+    next_.start(int(std::clamp<std::int64_t>((endsAt - now + 999'999) / 1'000'000, 1, 1'000'000)));
+}
+
+void PlayWindow::showEntry(std::size_t index) {
+    if (index == shown_)
+        return;
+    shown_ = index;
+    const TimedName &entry = timeline_.names[index];
+    const auto spans = colourName(u"set name " + entry.name);
+    if (spans && !spans->empty())
+        name_->showName(*spans);
+    else
+        name_->showText(QString());
+    step_->setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
+    size_->setText(
+        QStringLiteral("%1 characters (%2 shown)").arg(entry.length).arg(entry.shownLength));
+}
+
+void PlayWindow::updateTotal() {
+    total_->setText(QStringLiteral("%1 names, %2 frames: %3 s at %4 frames per second")
+                        .arg(timeline_.names.size())
+                        .arg(timeline_.frames)
+                        .arg(double(timeline_.frames) / rate_, 0, 'f', 2)
+                        .arg(rate_));
+}
+
+void PlayWindow::pauseOrPlay() {
+    const std::int64_t now = clock_();
+    if (pausedAt_ < 0) {
+        pausedAt_ = now;
+        next_.stop();
+        pause_->setText(QStringLiteral("Play"));
+        return;
+    }
+    startedAt_ += now - pausedAt_;
+    pausedAt_ = -1;
+    pause_->setText(QStringLiteral("Pause"));
+    refresh();
+}
+
+void PlayWindow::rateChanged(int rate) {
+    // Goes on from the frame it has reached, at the new rate.
+    const std::int64_t now = pausedAt_ >= 0 ? pausedAt_ : clock_();
+    const std::int64_t played = framesPlayed(now);
+    rate_ = rate;
+    startedAt_ = now - std::int64_t((__int128(played) * kSecond) / rate_);
+    updateTotal();
+    refresh();
+}
+
+bool PlayWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+        return true; // not taken by the field, so the button's shortcut answers
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
+void PlayWindow::showEvent(QShowEvent *event) {
+    SecondaryWindow::showEvent(event);
+    refresh();
+}
+
+void PlayWindow::hideEvent(QHideEvent *event) {
+    next_.stop();
+    SecondaryWindow::hideEvent(event);
+}
+
+} // namespace vexlume
