@@ -58,7 +58,8 @@ struct CommandLine {
                             withDefault(u"The wait of each step", defaults.wait),
                             QStringLiteral("W")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("The file to write; standard output without it."),
+                              QStringLiteral("The file to write; standard output without it or "
+                                             "with -."),
                               QStringLiteral("FILE")};
     QCommandLineOption pattern{QStringLiteral("pattern"),
                                QStringLiteral("Colour every name by a pattern, as Colour names "
@@ -159,9 +160,9 @@ int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
         return line.refuse(*error);
     QtTextFiles files;
     const std::optional<std::u16string> output =
-        line.parser.isSet(line.output)
+        line.parser.isSet(line.output) && line.parser.value(line.output) != u"-"
             ? std::optional(line.parser.value(line.output).toStdU16String())
-            : std::nullopt;
+            : std::nullopt; // "-" is standard output, as for most commands
     const CommandResult result = createScriptFile(
         line.scriptOptions(), std::get<std::optional<PatternOptions>>(pattern), output, files);
     if (result.status != CommandResult::Success)

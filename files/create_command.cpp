@@ -35,7 +35,7 @@ CommandResult createScriptFile(const ScriptOptions &options,
     };
     std::unique_ptr<TextFileOut> file;
     if (output) {
-        FileResult<std::unique_ptr<TextFileOut>> opened = files.openOutput(*output);
+        FileResult<std::unique_ptr<TextFileOut>> opened = files.openCommandOutput(*output);
         if (const auto *error = std::get_if<FileError>(&opened))
             return failed(*error);
         file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));

@@ -71,7 +71,14 @@ public:
     virtual ~TextFiles() = default;
     // Only a regular file of at most maxInputBytes() is read.
     virtual FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) = 0;
+    // A regular file, replaced only once close() succeeds. A path that names anything else (a
+    // folder, a device, a named pipe, a socket) is refused, and left as it is.
     virtual FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) = 0;
+    // For the command line: the same, except that a character device or a named pipe is written
+    // in place, as cp and tee write them (so /dev/null and /dev/stdout work).
+    virtual FileResult<std::unique_ptr<TextFileOut>> openCommandOutput(const std::u16string &path) {
+        return openOutput(path);
+    }
     // Standard output, as a file: nothing reaches it before close().
     virtual std::unique_ptr<TextFileOut> openStandardOutput() = 0;
     virtual std::int64_t maxInputBytes() const = 0;

@@ -183,11 +183,21 @@ private:
     bool lost_ = false;
 };
 
-// Holds the whole text until close(), so that a failure on the way writes nothing at all.
-class StandardOutput final : public TextFileOut {
+// Standard output, a character device or a named pipe, written in place. Holds the whole text
+// until close(), so that a failure on the way writes nothing at all.
+class StreamOutput final : public TextFileOut {
 public:
-    explicit StandardOutput(TextCodec codec)
-        : codec_(std::move(codec)) {}
+    // Closes the descriptor at the end when it owns it.
+    StreamOutput(TextCodec codec, int fd, bool owned)
+        : codec_(std::move(codec))
+        , fd_(fd)
+        , owned_(owned) {}
+    ~StreamOutput() override {
+        if (owned_)
+            ::close(fd_);
+    }
+    StreamOutput(const StreamOutput &) = delete;
+    StreamOutput &operator=(const StreamOutput &) = delete;
 
     FileStatus write(std::u16string_view text) override {
         const TextCodec::Encoded encoded = codec_.encode(qtView(text));
@@ -212,15 +222,17 @@ public:
     }
 
 private:
-    static qint64 writeOut(QByteArrayView bytes) {
+    qint64 writeOut(QByteArrayView bytes) const {
 #ifdef Q_OS_UNIX
-        return ::write(STDOUT_FILENO, bytes.data(), std::size_t(bytes.size()));
+        return ::write(fd_, bytes.data(), std::size_t(bytes.size()));
 #else
-        return ::_write(1, bytes.data(), unsigned(std::min<qsizetype>(bytes.size(), 1 << 30)));
+        return ::_write(fd_, bytes.data(), unsigned(std::min<qsizetype>(bytes.size(), 1 << 30)));
 #endif
     }
 
     const TextCodec codec_;
+    const int fd_;
+    const bool owned_;
     QByteArray bytes_;
     bool lost_ = false;
 };
@@ -239,16 +251,50 @@ FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16str
 
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {
     const QString name = QString::fromStdU16String(path);
+    // What is there is replaced only if it is a file: a device node or a pipe replaced by a
+    // regular file would break whatever uses it.
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(name).constData(), &info) == 0)
+        if (auto error = notAFile(info.st_mode))
+            return *error;
+#else
     if (QFileInfo(name).isDir())
         return kFolder;
+#endif
     auto file = std::make_unique<FileOut>(name, codec_);
     if (!file->open())
         return file->reason();
     return file;
 }
 
+FileResult<std::unique_ptr<TextFileOut>>
+QtTextFiles::openCommandOutput(const std::u16string &path) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(QString::fromStdU16String(path));
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+        // Opened as it is, neither created nor emptied; a pipe waits for its reader, as with cp.
+        const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return systemError(errno);
+        if (::fstat(fd, &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+            const FileError error = notAFile(info.st_mode).value_or(systemError(errno));
+            ::close(fd);
+            return error;
+        }
+        return std::make_unique<StreamOutput>(codec_, fd, true);
+    }
+#endif
+    return openOutput(path);
+}
+
 std::unique_ptr<TextFileOut> QtTextFiles::openStandardOutput() {
-    return std::make_unique<StandardOutput>(codec_);
+#ifdef Q_OS_UNIX
+    return std::make_unique<StreamOutput>(codec_, STDOUT_FILENO, false);
+#else
+    return std::make_unique<StreamOutput>(codec_, 1, false);
+#endif
 }
 
 std::u16string QtTextFiles::encodingName() const {

@@ -22,6 +22,7 @@ public:
 
     FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override;
     FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override;
+    FileResult<std::unique_ptr<TextFileOut>> openCommandOutput(const std::u16string &path) override;
     std::unique_ptr<TextFileOut> openStandardOutput() override;
     std::int64_t maxInputBytes() const override { return kMaxTextFileBytes; }
     std::u16string encodingName() const override;

@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
@@ -59,6 +62,8 @@ private slots:
     void refusesBadArguments();
     void writesTheFileItIsTold();
     void randomFollowsItsSeed();
+    void writesDevicesAndPipesInPlace_data();
+    void writesDevicesAndPipesInPlace();
     void writesNothingWhenTheFileCannotBeWritten_data();
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
@@ -186,6 +191,54 @@ void TestCommandLine::randomFollowsItsSeed() {
     QVERIFY(first.out.startsWith("set name ^"));
     QVERIFY(first.out != runProgram(random + QStringList{u"--seed"_s, u"43"_s}).out);
     QVERIFY(runProgram(random).out != runProgram(random).out);
+}
+
+// --output writes into a character device or a named pipe as cp and tee do, and leaves the node
+// as it is; "-" and /dev/stdout are standard output.
+void TestCommandLine::writesDevicesAndPipesInPlace_data() {
+    QTest::addColumn<QString>("output");
+    QTest::newRow("a null device node") << u"device"_s;
+    QTest::newRow("a named pipe with a reader") << u"pipe"_s;
+    QTest::newRow("-") << u"-"_s;
+    QTest::newRow("/dev/stdout") << u"/dev/stdout"_s;
+}
+
+void TestCommandLine::writesDevicesAndPipesInPlace() {
+    QFETCH(QString, output);
+    const QString node = folder->filePath("node");
+    const QByteArray name = QFile::encodeName(node);
+    QProcess reader;
+    if (output == u"device") {
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("a device node can be made by root only");
+        output = node;
+    } else if (output == u"pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        reader.start(u"cat"_s, {node});
+        QVERIFY(reader.waitForStarted());
+        output = node;
+    }
+    struct stat before {};
+    const bool isNode = output == node;
+    if (isNode)
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    const Run run = runProgram({u"--create"_s, u"--steps"_s, u"2"_s, u"--output"_s, output});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    if (!isNode) {
+        QCOMPARE(run.out, steps(2));
+        return;
+    }
+    QCOMPARE(run.out, QByteArray());
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    if (reader.state() != QProcess::NotRunning) {
+        QVERIFY(reader.waitForFinished(5000));
+        QCOMPARE(reader.readAllStandardOutput(), steps(2));
+    }
 }
 
 void TestCommandLine::writesTheFileItIsTold() {

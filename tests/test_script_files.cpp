@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -114,6 +117,8 @@ private slots:
     void longOpenTellsItsProgressAndCancels();
     void longSaveTellsItsProgressAndCancels_data();
     void longSaveTellsItsProgressAndCancels();
+    void saveRefusesWhatIsNotAFile_data();
+    void saveRefusesWhatIsNotAFile();
 
 private:
     std::optional<QtTextFiles> filesInLocale(const QString &name);
@@ -531,6 +536,50 @@ void TestScriptFiles::longSaveTellsItsProgressAndCancels() {
     QCOMPARE(outcome, FileOutcome::Cancelled);
     QCOMPARE(readBytes(path("kept.cfg")), QByteArray("old script\r\n"));
     QVERIFY(prompts.errors.isEmpty());
+}
+
+// Save As never replaces what is not a regular file: a device node or a pipe replaced by a file
+// breaks whatever uses it (as /dev/null would). The node stays as it was, and the user is told.
+void TestScriptFiles::saveRefusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a null device node") << u"device"_s << u"it is a device, not a file"_s;
+    QTest::newRow("a named pipe") << u"pipe"_s << u"it is a named pipe, not a file"_s;
+    QTest::newRow("a socket") << u"socket"_s << u"it is a socket, not a file"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"it is a folder, not a file"_s;
+}
+
+void TestScriptFiles::saveRefusesWhatIsNotAFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString target = path(u"target"_s);
+    const QByteArray name = QFile::encodeName(target);
+    std::optional<Socket> socket;
+    if (kind == u"device") {
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("a device node can be made by root only");
+    } else if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"socket") {
+        socket.emplace(target);
+        QVERIFY(socket->bound());
+    } else {
+        QVERIFY(QDir(folder->path()).mkdir(u"target"_s));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    editor.SetText(u"set name a");
+    dialog.choose(target);
+    QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Failed);
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY2(prompts.errors[0].contains(reason), qPrintable(prompts.errors[0]));
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"target"_s});
 }
 
 QTEST_GUILESS_MAIN(TestScriptFiles)
