@@ -15,12 +15,101 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <variant>
 
 using namespace vexlume;
 
 namespace {
+
+using namespace Qt::StringLiterals;
+
+// The window system's own options, which the toolkit takes out of the arguments once it starts:
+// known here too, so that the rest can be checked before there is any display.
+QStringList withoutToolkitOptions(const QStringList &arguments) {
+    static const QStringList withValue{u"platform"_s,
+                                       u"platformpluginpath"_s,
+                                       u"platformtheme"_s,
+                                       u"plugin"_s,
+                                       u"qwindowgeometry"_s,
+                                       u"qwindowicon"_s,
+                                       u"qwindowtitle"_s,
+                                       u"session"_s,
+                                       u"display"_s,
+                                       u"geometry"_s,
+                                       u"style"_s,
+                                       u"stylesheet"_s,
+                                       u"title"_s,
+                                       u"icon"_s,
+                                       u"name"_s,
+                                       u"visual"_s,
+                                       u"ncols"_s,
+                                       u"cmap"_s,
+                                       u"qmljsdebugger"_s};
+    static const QStringList alone{u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s,
+                                   u"sync"_s};
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const bool single = argument.startsWith(u'-') && !argument.startsWith(u"--"_s);
+        const QString option = single ? argument.mid(1) : QString();
+        if (i > 0 && withValue.contains(option)) {
+            ++i;
+            continue;
+        }
+        if (i > 0 && alone.contains(option))
+            continue;
+        rest << argument;
+    }
+    return rest;
+}
+
+// Starts the toolkit's window system; without one (no display, or one that cannot be reached)
+// says so in one line and ends the program, instead of the toolkit's own abort.
+class WindowSystemStart {
+public:
+    WindowSystemStart() { previous_ = qInstallMessageHandler(&WindowSystemStart::handle); }
+    ~WindowSystemStart() {
+        qInstallMessageHandler(previous_);
+        for (const auto &[type, context, message] : held())
+            previous_(
+                type,
+                QMessageLogContext(context.file, context.line, context.function, context.category),
+                message);
+        held().clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        struct {
+            const char *file, *function, *category;
+            int line;
+        } context;
+        QString message;
+    };
+    static std::vector<Held> &held() {
+        static std::vector<Held> messages;
+        return messages;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type == QtFatalMsg) {
+            const QString display = qEnvironmentVariable("DISPLAY");
+            const QString line =
+                QStringLiteral("%1: %2\n")
+                    .arg(QCoreApplication::applicationName(),
+                         qtString(messages::cannotConnect(display.toStdU16String())));
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::_Exit(1);
+        }
+        held().push_back(
+            {type, {context.file, context.function, context.category, context.line}, text});
+    }
+
+    QtMessageHandler previous_ = nullptr;
+};
 
 QStringList argumentsOf(int argc, char *argv[]) {
     QStringList arguments;
@@ -181,7 +270,7 @@ int main(int argc, char *argv[]) {
     // Help, version and --create are answered before the window system is needed, so they work
     // without a display.
     CommandLine line;
-    const bool parsed = line.parser.parse(argumentsOf(argc, argv));
+    const bool parsed = line.parser.parse(withoutToolkitOptions(argumentsOf(argc, argv)));
     const bool helpWanted =
         line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"));
     if (helpWanted || line.parser.isSet(line.version)) {
@@ -194,11 +283,15 @@ int main(int argc, char *argv[]) {
     if (line.parser.isSet(line.create))
         return parsed ? createWithoutWindow(argc, argv, line)
                       : line.refuse(line.parser.errorText());
+    if (!parsed)
+        return line.refuse(line.parser.errorText());
     const QString needsCreate = qtString(messages::kScriptOptionsNeedCreate);
-    if (parsed && line.anyScriptOption())
+    if (line.anyScriptOption())
         return line.refuse(needsCreate);
 
+    std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv); // takes the toolkit's own options out of the arguments
+    starting.reset();
     if (!line.parser.parse(QCoreApplication::arguments()))
         return line.refuse(line.parser.errorText());
     if (line.anyScriptOption())

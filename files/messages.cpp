@@ -124,6 +124,15 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
     return u"--create opens no files: " + std::u16string(path);
 }
 
+std::u16string cannotConnect(std::u16string_view display) {
+    if (display.empty())
+        return u"cannot connect to the display: none is set (DISPLAY is empty); --create and "
+               u"--help "
+               u"work without one.";
+    return u"cannot connect to the display " + quoted(display) +
+           u": no window system answers there; --create and --help work without one.";
+}
+
 std::u16string unknownPattern(std::u16string_view name) {
     return u"There is no pattern " + quoted(name) +
            u": the patterns are cycle, wave, sweep and "

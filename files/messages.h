@@ -52,6 +52,8 @@ inline constexpr std::u16string_view kPatternOptionsNeedPattern =
     u"--colours and --seed need --pattern";
 inline constexpr std::u16string_view kSeedNeedsRandom = u"--seed is for --pattern random only";
 std::u16string unknownPattern(std::u16string_view name);
+// No window system could be started: the display is unset, or names none that answers.
+std::u16string cannotConnect(std::u16string_view display);
 std::u16string notColours(std::u16string_view colours);
 std::u16string notASeed(std::u16string_view seed);
 // A message of several paragraphs as one line, as standard error shows it.

@@ -30,12 +30,15 @@ struct Run {
     QByteArray out, err;
 };
 
-// The program with no display at all, as on a build machine.
-Run runProgram(const QStringList &arguments, const QString &locale = {}) {
+// The program with no display at all, as on a build machine, or with a DISPLAY given.
+Run runProgram(const QStringList &arguments, const QString &locale = {},
+               const QString &display = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!locale.isEmpty())
         environment.insert(u"LC_ALL"_s, locale);
     environment.remove(u"DISPLAY"_s);
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, QString());
     QProcess program;
@@ -62,6 +65,8 @@ private slots:
     void refusesBadArguments();
     void writesTheFileItIsTold();
     void randomFollowsItsSeed();
+    void saysWhenThereIsNoDisplay_data();
+    void saysWhenThereIsNoDisplay();
     void writesDevicesAndPipesInPlace_data();
     void writesDevicesAndPipesInPlace();
     void writesNothingWhenTheFileCannotBeWritten_data();
@@ -239,6 +244,42 @@ void TestCommandLine::writesDevicesAndPipesInPlace() {
         QVERIFY(reader.waitForFinished(5000));
         QCOMPARE(reader.readAllStandardOutput(), steps(2));
     }
+}
+
+// Without a window system the program says so in one line and ends with 1; arguments it does
+// not know end it with 2 and the usage, display or not; the toolkit's own options are known.
+void TestCommandLine::saysWhenThereIsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no display")
+        << QStringList{} << QString() << 1
+        << u"vexlume-script-maker: cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.\n"_s;
+    QTest::newRow("a display nothing answers on")
+        << QStringList{} << u":987"_s << 1
+        << u"vexlume-script-maker: cannot connect to the display \u201c:987\u201d: no window system answers there; --create and --help work without one.\n"_s;
+    QTest::newRow("an unknown option, no display")
+        << QStringList{u"--bogus"_s} << QString() << 2 << u"Unknown option 'bogus'."_s;
+    QTest::newRow("a toolkit option is known without a display")
+        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString() << 2
+        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+}
+
+void TestCommandLine::saysWhenThereIsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    const Run run = runProgram(arguments, {}, display);
+    QCOMPARE(run.status, status);
+    const QString err = QString::fromUtf8(run.err);
+    if (status == 1)
+        QCOMPARE(err, error); // one line, and nothing of the toolkit's
+    else
+        QCOMPARE(err.section(u'\n', 0, 0), error);
+    if (status == 2)
+        QVERIFY(err.contains(u"Usage: vexlume-script-maker"_s));
 }
 
 void TestCommandLine::writesTheFileItIsTold() {
