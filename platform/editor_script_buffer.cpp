@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 namespace vexlume {
 
@@ -96,7 +97,10 @@ QString EditorScriptBuffer::textOfBytes(long from, long to) const {
     // Read straight from Scintilla's buffer with an explicit length: a NUL character is text too.
     const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    return QString::fromUtf8(bytes, to - from);
+    // QString::fromUtf8 would drop a byte-order mark at the start: it is a character of the text.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(bytes, to - from));
 }
 
 std::u16string EditorScriptBuffer::wholeText() const {

@@ -36,6 +36,14 @@ void row(const char *name, const State &start, Op op, const QString &arg, int n,
 }
 
 const QString emoji = QString::fromUtf16(u"\U0001F600"); // two UTF-16 units
+// A byte-order mark, built so that no conversion takes it for one and drops it.
+const QString bom(QChar(0xFEFF));
+
+// The buffer's text as it is, a leading byte-order mark included.
+QString textOf(const ScriptBuffer &buffer) {
+    const std::u16string text = buffer.Text();
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -85,6 +93,12 @@ void addBufferCases() {
     row("code over a surrogate pair", {"a" + emoji, 1, 2}, SetSelText, "^2", 0, {"a^2", 3, 0});
     row("non-ASCII text", {QString::fromUtf16(u"é")}, SetSelText, QString::fromUtf16(u"ß"), 0,
         {QString::fromUtf16(u"ßé"), 1, 0});
+    row("a leading byte-order mark is a character", {bom + "ab"}, SetSelStart, {}, 1,
+        {bom + "ab", 1, 0});
+    row("set text keeps a leading byte-order mark", {"x"}, SetText, bom + "y", 0,
+        {bom + "y", 0, 0});
+    row("append after a byte-order mark", {bom}, Append, "a", 0, {bom + "a", 0, 0});
+    row("a code after a byte-order mark", {bom + "a", 1}, SetSelText, "^1", 0, {bom + "^1a", 3, 0});
 }
 
 void runBufferCase(ScriptBuffer &buffer) {
@@ -132,7 +146,7 @@ void runBufferCase(ScriptBuffer &buffer) {
         break;
     }
 
-    QCOMPARE(QString::fromStdU16String(buffer.Text()), expectedText);
+    QCOMPARE(textOf(buffer), expectedText);
     QCOMPARE(int(buffer.length()), expectedText.size());
     QCOMPARE(int(buffer.SelStart()), expectedStart);
     QCOMPARE(int(buffer.SelLength()), expectedLength);

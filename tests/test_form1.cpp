@@ -84,6 +84,7 @@ private slots:
     void failedSaveKeepsTheScript();
     void opensTheFilesItIsGiven();
     void readsTheFilesGivenOnceItIsPainted();
+    void keepsAByteOrderMarkThroughOpenAndSave();
     void dropOpensFilesAndInsertsText_data();
     void dropOpensFilesAndInsertsText();
 
@@ -821,6 +822,20 @@ void TestForm1::readsTheFilesGivenOnceItIsPainted() {
     form->show();
     QTRY_COMPARE(text(), u"set name a\r\n"_s);
     QVERIFY2(paintsBeforeRead > 0, "the files were read before the window was painted");
+}
+
+// A file that starts with a byte-order mark keeps it as a character of the script, in the editor
+// and in the file saved from it.
+void TestForm1::keepsAByteOrderMarkThroughOpenAndSave() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("in.cfg"), "\xef\xbb\xbfset name a\r\n");
+    window.dialog->choose(folder.filePath("in.cfg"));
+    trigger("Open");
+    QCOMPARE(editor()->buffer().Text(), u"\uFEFFset name a\r\n");
+    QCOMPARE(editor()->buffer().length(), std::size_t{13});
+    window.dialog->choose(folder.filePath("out.cfg"));
+    trigger("save");
+    QCOMPARE(readBytes(folder.filePath("out.cfg")), QByteArray("\xef\xbb\xbfset name a\r\n\r\n"));
 }
 
 void TestForm1::dropOpensFilesAndInsertsText_data() {

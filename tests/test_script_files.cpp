@@ -26,8 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// As it is: QString::fromStdU16String would drop a leading byte-order mark.
 QString qt(const std::u16string &text) {
-    return QString::fromStdU16String(text);
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
 // A socket file, bound for as long as it lives.
@@ -176,9 +177,9 @@ void TestScriptFiles::opensIntoTheEditor_data() {
     QTest::newRow("after a script") << QByteArray("b\r\n") << u"a\r\n"_s << u"a\r\nb\r\n"_s;
     QTest::newRow("bytes above 127")
         << QByteArray("set name \xc3\xa9\r\n") << u""_s << u"set name \u00e9\r\n"_s;
-    // The UTF-8 decoder drops a leading byte-order mark, which scripts are written without.
-    QTest::newRow("byte-order mark is dropped")
-        << QByteArray("\xef\xbb\xbfwait 1") << u""_s << u"wait 1\r\n"_s;
+    // A leading byte-order mark is a character of the text, kept as it is.
+    QTest::newRow("byte-order mark is kept")
+        << QByteArray("\xef\xbb\xbfwait 1") << u""_s << QChar(0xFEFF) + u"wait 1\r\n"_s;
     QTest::newRow("very long line")
         << QByteArray(1 << 20, 'x') << u""_s << QString(1 << 20, 'x') + "\r\n";
 }
