@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -263,6 +264,11 @@ int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+#ifdef SIGXFSZ
+    // A file past the size limit (ulimit -f) is a failed write with its reason, as a full disk
+    // is, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));

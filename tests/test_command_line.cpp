@@ -65,6 +65,7 @@ private slots:
     void refusesBadArguments();
     void writesTheFileItIsTold();
     void randomFollowsItsSeed();
+    void aFileSizeLimitIsAFailedWrite();
     void saysWhenThereIsNoDisplay_data();
     void saysWhenThereIsNoDisplay();
     void writesDevicesAndPipesInPlace_data();
@@ -244,6 +245,29 @@ void TestCommandLine::writesDevicesAndPipesInPlace() {
         QVERIFY(reader.waitForFinished(5000));
         QCOMPARE(reader.readAllStandardOutput(), steps(2));
     }
+}
+
+// Past the file size limit (ulimit -f) the write fails with its reason, and the old file stays.
+void TestCommandLine::aFileSizeLimitIsAFailedWrite() {
+    const QString path = folder->filePath("flash.cfg");
+    writeBytes(path, "old script\r\n");
+    QProcess shell;
+    shell.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DISPLAY"_s);
+        environment.insert(u"QT_QPA_PLATFORM"_s, QString());
+        return environment;
+    }());
+    shell.start(u"bash"_s,
+                {u"-c"_s, u"ulimit -f 64; exec \"$0\" --create --steps 32767 --output \"$1\""_s,
+                 QStringLiteral(PROGRAM), path});
+    QVERIFY(shell.waitForFinished(20'000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 1);
+    const QString error = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(error.contains(u"File too large"_s), qPrintable(error));
+    QCOMPARE(readBytes(path), QByteArray("old script\r\n"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{u"flash.cfg"_s});
 }
 
 // Without a window system the program says so in one line and ends with 1; arguments it does
