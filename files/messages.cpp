@@ -71,6 +71,11 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
         return u"it is larger than " + number(maxInputBytes >> 20) + u" MB, the most Open reads";
     case FileError::Kind::NoRoom:
         return u"the file system took no more data";
+    case FileError::Kind::OwnerNotKept:
+        return u"it belongs to another owner or group, which the saved file could not keep (" +
+               error.reason + u")";
+    case FileError::Kind::AttributesNotKept:
+        return u"its access list or extended attributes could not be kept (" + error.reason + u")";
     }
     return error.reason;
 }

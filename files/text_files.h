@@ -21,10 +21,12 @@ struct FileError {
         Folder,    // the path names a folder
         NamedPipe, // ... a named pipe, which might never end or never start
         Socket,
-        Device,   // ... a device, such as /dev/zero
-        Special,  // ... anything else that is not a regular file
-        TooLarge, // the file holds more than the most openInput reads
-        NoRoom,   // the file system took no more data, and gave no reason
+        Device,            // ... a device, such as /dev/zero
+        Special,           // ... anything else that is not a regular file
+        TooLarge,          // the file holds more than the most openInput reads
+        NoRoom,            // the file system took no more data, and gave no reason
+        OwnerNotKept,      // the file replaced has an owner or group the new one cannot take
+        AttributesNotKept, // ... extended attributes (access lists among them) it cannot take
     };
     Kind kind = Kind::System;
     std::u16string reason;

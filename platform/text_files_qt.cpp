@@ -15,6 +15,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #else
 #include <io.h>
@@ -72,6 +73,41 @@ FileStatus openRegularFile(QFile &file) {
     if (error)
         ::close(fd);
     return error;
+}
+
+// Gives the new file the owner, group, permissions and extended attributes (access lists among
+// them) of the file it is about to replace, so that the file stays as its owner set it up. What
+// cannot be kept makes the save fail, rather than lose it.
+FileStatus keepIdentity(int fd, const QByteArray &target) {
+    struct stat info {};
+    if (::stat(target.constData(), &info) != 0)
+        return std::nullopt; // a new file
+    if ((info.st_uid != ::geteuid() || info.st_gid != ::getegid()) &&
+        ::fchown(fd, info.st_uid, info.st_gid) != 0)
+        return FileError{FileError::Kind::OwnerNotKept, qt_error_string(errno).toStdU16String()};
+    // After the owner, which may clear the set-user and set-group bits.
+    if (::fchmod(fd, info.st_mode & 07777) != 0)
+        return systemError(errno);
+    const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
+    if (size <= 0)
+        return std::nullopt; // none, or a file system without them
+    QByteArray names(size, Qt::Uninitialized);
+    const ssize_t listed = ::listxattr(target.constData(), names.data(), std::size_t(size));
+    if (listed < 0)
+        return FileError{FileError::Kind::AttributesNotKept,
+                         qt_error_string(errno).toStdU16String()};
+    for (const QByteArray &name : names.left(listed).split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::getxattr(target.constData(), name.constData(), nullptr, 0);
+        QByteArray value(std::max<ssize_t>(length, 0), Qt::Uninitialized);
+        if (length < 0 ||
+            ::getxattr(target.constData(), name.constData(), value.data(), value.size()) < 0 ||
+            ::fsetxattr(fd, name.constData(), value.constData(), value.size(), 0) != 0)
+            return FileError{FileError::Kind::AttributesNotKept,
+                             qt_error_string(errno).toStdU16String()};
+    }
+    return std::nullopt;
 }
 
 int syncToDisk(int fd) {
@@ -153,6 +189,11 @@ public:
     }
     bool lostCharacters() const override { return lost_; }
     FileStatus close() override {
+#ifdef Q_OS_UNIX
+        if (!error_)
+            if (FileStatus lost = keepIdentity(file_.handle(), QFile::encodeName(file_.fileName())))
+                fail(std::move(*lost));
+#endif
         if (!error_ && syncToDisk(file_.handle()) != 0)
             fail(systemError(errno));
         if (!error_ && !file_.commit())

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -119,6 +121,8 @@ private slots:
     void longSaveTellsItsProgressAndCancels_data();
     void longSaveTellsItsProgressAndCancels();
     void saveRefusesWhatIsNotAFile_data();
+    void saveKeepsWhatTheOwnerSetUp_data();
+    void saveKeepsWhatTheOwnerSetUp();
     void saveRefusesWhatIsNotAFile();
 
 private:
@@ -419,6 +423,12 @@ void TestScriptFiles::wordsTheReasonOfAFailedSave_data() {
         << int(FileError::Kind::NoRoom) << u""_s << u"the file system took no more data"_s;
     QTest::newRow("a folder") << int(FileError::Kind::Folder) << u""_s
                               << u"it is a folder, not a file"_s;
+    QTest::newRow("an owner that cannot be kept")
+        << int(FileError::Kind::OwnerNotKept) << u"Operation not permitted"_s
+        << u"it belongs to another owner or group, which the saved file could not keep (Operation not permitted)"_s;
+    QTest::newRow("attributes that cannot be kept")
+        << int(FileError::Kind::AttributesNotKept) << u"Operation not supported"_s
+        << u"its access list or extended attributes could not be kept (Operation not supported)"_s;
 }
 
 // The whole message, on a disk that takes nothing.
@@ -581,6 +591,61 @@ void TestScriptFiles::saveRefusesWhatIsNotAFile() {
     QCOMPARE(after.st_rdev, before.st_rdev);
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"target"_s});
+}
+
+// Saving over a file keeps its owner and group, its permissions, its access list and its other
+// extended attributes: only its text changes.
+void TestScriptFiles::saveKeepsWhatTheOwnerSetUp_data() {
+    QTest::addColumn<QString>("setUp");
+    QTest::newRow("owned by nobody, mode 0640") << u"owner"_s;
+    QTest::newRow("an access list for nobody") << u"acl"_s;
+    QTest::newRow("an extended attribute") << u"attribute"_s;
+}
+
+void TestScriptFiles::saveKeepsWhatTheOwnerSetUp() {
+    QFETCH(QString, setUp);
+    const QString target = path(u"kept.cfg"_s);
+    const QByteArray name = QFile::encodeName(target);
+    writeBytes(target, "old\r\n");
+    if (setUp == u"owner") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another owner");
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+    } else if (setUp == u"acl") {
+        if (QProcess::execute(u"setfacl"_s, {u"-m"_s, u"u:nobody:rw-"_s, target}) != 0)
+            QSKIP("setfacl cannot set an access list here");
+    } else if (::setxattr(name.constData(), "user.vexlume", "kept", 4, 0) != 0) {
+        QSKIP("the file system here has no extended attributes");
+    }
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    const auto attributes = [&] {
+        QMap<QByteArray, QByteArray> found;
+        QByteArray names(4096, '\0');
+        const ssize_t size = ::listxattr(name.constData(), names.data(), std::size_t(names.size()));
+        for (const QByteArray &key : names.left(std::max<ssize_t>(size, 0)).split('\0')) {
+            if (key.isEmpty())
+                continue;
+            QByteArray value(4096, '\0');
+            value.resize(::getxattr(name.constData(), key.constData(), value.data(), 4096));
+            found[key] = value;
+        }
+        return found;
+    };
+    const QMap<QByteArray, QByteArray> attributesBefore = attributes();
+
+    editor.SetText(u"new");
+    dialog.choose(target);
+    QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+    QCOMPARE(readBytes(target), QByteArray("new\r\n"));
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(attributes(), attributesBefore);
+    QVERIFY(!attributesBefore.isEmpty() || setUp == u"owner");
 }
 
 QTEST_GUILESS_MAIN(TestScriptFiles)
