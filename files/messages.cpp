@@ -74,6 +74,13 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::OwnerNotKept:
         return u"it belongs to another owner or group, which the saved file could not keep (" +
                error.reason + u")";
+    case FileError::Kind::FolderRefused: {
+        const std::size_t cut = error.reason.find(u'\n');
+        const std::u16string folder = error.reason.substr(0, cut);
+        const std::u16string why = cut == std::u16string::npos ? u"" : error.reason.substr(cut + 1);
+        return u"its folder " + quoted(nativePath(folder)) +
+               u" takes no new file, and a save writes the new file there first (" + why + u")";
+    }
     case FileError::Kind::AttributesNotKept:
         return u"its access list or extended attributes could not be kept (" + error.reason + u")";
     }

@@ -27,6 +27,8 @@ struct FileError {
         NoRoom,            // the file system took no more data, and gave no reason
         OwnerNotKept,      // the file replaced has an owner or group the new one cannot take
         AttributesNotKept, // ... extended attributes (access lists among them) it cannot take
+        FolderRefused,     // the file may be written, but its folder takes no new file: reason
+                           // names the folder, and the system's reason follows a newline
     };
     Kind kind = Kind::System;
     std::u16string reason;

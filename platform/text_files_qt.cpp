@@ -304,8 +304,16 @@ FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16s
         return kFolder;
 #endif
     auto file = std::make_unique<FileOut>(name, codec_);
-    if (!file->open())
+    if (!file->open()) {
+#ifdef Q_OS_UNIX
+        // The file itself may be written: it is its folder that takes no new file beside it.
+        if (::access(QFile::encodeName(name).constData(), W_OK) == 0)
+            return FileError{FileError::Kind::FolderRefused,
+                             QFileInfo(name).absolutePath().toStdU16String() + u"\n" +
+                                 file->reason().reason};
+#endif
         return file->reason();
+    }
     return file;
 }
 

@@ -123,6 +123,7 @@ private slots:
     void saveRefusesWhatIsNotAFile_data();
     void saveKeepsWhatTheOwnerSetUp_data();
     void saveKeepsWhatTheOwnerSetUp();
+    void aFolderThatTakesNoFileIsNamed();
     void saveRefusesWhatIsNotAFile();
 
 private:
@@ -646,6 +647,26 @@ void TestScriptFiles::saveKeepsWhatTheOwnerSetUp() {
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(attributes(), attributesBefore);
     QVERIFY(!attributesBefore.isEmpty() || setUp == u"owner");
+}
+
+// A file that may be written, in a folder that takes no new file (made immutable, which stops
+// root too): the message names the folder as the reason, and the file stays as it was.
+void TestScriptFiles::aFolderThatTakesNoFileIsNamed() {
+    const QString inner = path(u"locked"_s);
+    QVERIFY(QDir(folder->path()).mkdir(u"locked"_s));
+    writeBytes(inner + u"/kept.cfg"_s, "old\r\n");
+    if (QProcess::execute(u"chattr"_s, {u"+i"_s, inner}) != 0)
+        QSKIP("chattr cannot make a folder immutable here");
+    editor.SetText(u"new");
+    dialog.choose(inner + u"/kept.cfg"_s);
+    const FileOutcome outcome = SaveScriptFile(editor, services);
+    QProcess::execute(u"chattr"_s, {u"-i"_s, inner});
+    QCOMPARE(outcome, FileOutcome::Failed);
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY2(
+        prompts.errors[0].contains(u"its folder \u201c"_s + inner + u"\u201d takes no new file"_s),
+        qPrintable(prompts.errors[0]));
+    QCOMPARE(readBytes(inner + u"/kept.cfg"_s), QByteArray("old\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestScriptFiles)
