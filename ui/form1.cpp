@@ -90,14 +90,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     Text1->setAccessibleName(QStringLiteral("Script"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
-    auto *colourNames = new QAction(QStringLiteral("Colour names\u2026"), this);
-    colourNames->setObjectName(QStringLiteral("colourNames"));
-    connect(colourNames, &QAction::triggered, this, &Form1::colourNamesClick);
-    Text1->addContextAction(colourNames);
-    auto *play = new QAction(QStringLiteral("Play script"), this);
-    play->setObjectName(QStringLiteral("playScript"));
-    connect(play, &QAction::triggered, this, &Form1::playClick);
-    Text1->addContextAction(play);
+    createContextActions();
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
     connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);
 
@@ -134,6 +127,18 @@ void Form1::createMenus() {
                      {"create", "Create script", &Form1::createClick}});
     addMenu("Help",
             {{"contents", "Help", &Form1::contentsClick}, {"about", "About", &Form1::aboutClick}});
+}
+
+// The commands beyond the menus live at the end of the editor's context menu.
+void Form1::createContextActions() {
+    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)()) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        Text1->addContextAction(action);
+    };
+    add(QStringLiteral("Colour names\u2026"), "colourNames", &Form1::colourNamesClick);
+    add(QStringLiteral("Play script"), "playScript", &Form1::playClick);
 }
 
 void Form1::createBanner(QWidget *client) {

@@ -50,6 +50,7 @@ private:
     void createBanner(QWidget *client);
     void createSwatches(QWidget *client);
     void createOptions(QWidget *client);
+    void createContextActions();
     void orderTabs();
     ScriptOptions options() const;
 
