@@ -59,7 +59,8 @@ NamePreview::NamePreview(ScriptEditor *editor)
 }
 
 bool NamePreview::codeLineIsNamed() const {
-    return spansOf(editor_->lineTextAt(editor_->selectionStartPosition())).has_value();
+    return nameStart(editor_->lineTextAt(editor_->selectionStartPosition()).toStdU16String())
+        .has_value();
 }
 
 void NamePreview::showAfterClick(bool lineWasNamed) {
