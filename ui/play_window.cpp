@@ -84,7 +84,7 @@ void PlayWindow::play(std::u16string_view script) {
     std::uint64_t at = 0;
     for (const TimedName &name : timeline_.names) {
         starts_.push_back(at);
-        at += name.frames;
+        at = name.frames > UINT64_MAX - at ? UINT64_MAX : at + name.frames; // held, as the total
     }
     startedAt_ = clock_();
     pausedAt_ = -1;
