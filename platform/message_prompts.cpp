@@ -42,10 +42,13 @@ bool MessagePrompts::progress(std::u16string_view what, std::int64_t done, std::
     }
     const bool wasShown = progress_->isVisible();
     // Once shown, the dialog handles every event, Cancel among them; the window takes no input.
+    // It shows once the work, at its rate so far, looks set to take more than half a second.
     progress_->setValue(
         int(std::clamp<std::int64_t>(done * kSteps / std::max<std::int64_t>(total, 1), 0, kSteps)));
+    // Until then the window repaints what changed, and nothing else runs: no input, no queued
+    // call that could start another command in the middle of this one.
     if (!progress_->isVisible())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     if (progress_->isVisible() && !wasShown) // an arrow to reach Cancel with, still busy
         QApplication::changeOverrideCursor(Qt::BusyCursor);
     return !progress_->wasCanceled();
