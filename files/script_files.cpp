@@ -8,6 +8,7 @@
 #include "files/text_files.h"
 #include "script/line_end.h"
 #include "script/script_buffer.h"
+#include "script/utf16.h"
 
 #include <optional>
 #include <string>
@@ -25,18 +26,12 @@ ScriptBuffer::Progress told(const FileServices &services, std::u16string_view wh
     };
 }
 
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // Writes the text and a line end, a step at a time, telling goOn after each step. Nothing when
 // goOn stopped it; else what write() said.
 std::optional<FileStatus> writeInSteps(TextFileOut &file, std::u16string_view text,
                                        const ScriptBuffer::Progress &goOn) {
     for (std::size_t done = 0; done < text.size();) {
-        std::size_t end = std::min(text.size(), done + ScriptBuffer::kStepUnits);
-        while (end < text.size() && end > done + 1 && isLowSurrogate(text[end]))
-            --end;
+        const std::size_t end = pieceEnd(text, done, ScriptBuffer::kStepUnits, false);
         if (FileStatus failure = file.write(text.substr(done, end - done)))
             return failure;
         done = end;

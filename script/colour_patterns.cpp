@@ -4,6 +4,7 @@
 
 #include "script/name_colours.h"
 #include "script/script_buffer.h"
+#include "script/utf16.h"
 
 #include <random>
 
@@ -17,14 +18,6 @@ bool isDigit(char16_t c) {
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
-}
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 // Always 0 to n − 1, for negative numbers too.
@@ -126,16 +119,6 @@ private:
     const PatternOptions &options_;
     std::mt19937 random_;
 };
-
-// The end of the line that starts at `start`, and the start of the next one: a line ends at a CR
-// LF, a lone CR or a lone LF, as the editor ends it.
-std::pair<std::size_t, std::size_t> lineAt(std::u16string_view text, std::size_t start) {
-    const std::size_t end = text.find_first_of(u"\r\n", start);
-    if (end == std::u16string_view::npos)
-        return {text.size(), text.size()};
-    const bool pair = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
-    return {end, end + (pair ? 2 : 1)};
-}
 
 bool endsALine(std::u16string_view text, std::size_t position) {
     return position > 0 &&

@@ -2,20 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/script_buffer.h"
 
+#include "script/utf16.h"
+
 #include <algorithm>
 
 namespace vexlume {
-
-namespace {
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
 
 std::size_t ScriptBuffer::snapped(std::size_t position) const {
     if (position == 0 || position >= unitCount())
@@ -46,11 +37,8 @@ bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn
     const Selection kept = selection();
     beginChange();
     for (std::size_t done = 0; done < piece.size();) {
-        std::size_t end = std::min(piece.size(), done + kStepUnits);
-        // Each step is text of its own: never between the halves of a surrogate pair or a CR LF.
-        while (end < piece.size() && end > done + 1 &&
-               (isLowSurrogate(piece[end]) || (piece[end] == u'\n' && piece[end - 1] == u'\r')))
-            --end;
+        // Each step is text of its own.
+        const std::size_t end = pieceEnd(piece, done, kStepUnits, true);
         appendUnits(piece.substr(done, end - done));
         done = end;
         if (done < piece.size() && !goOn(done, piece.size())) {

@@ -3,6 +3,7 @@
 #include "script/timeline.h"
 
 #include "script/name_colours.h"
+#include "script/utf16.h"
 
 #include <limits>
 #include <optional>
@@ -41,8 +42,7 @@ std::optional<std::uint64_t> waitFrames(std::u16string_view line) {
 std::size_t codePoints(std::u16string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        count += !(text[i] >= 0xDC00 && text[i] <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 &&
-                   text[i - 1] <= 0xDBFF);
+        count += !(i > 0 && isLowSurrogate(text[i]) && isHighSurrogate(text[i - 1]));
     return count;
 }
 
@@ -61,13 +61,7 @@ std::size_t codes(std::u16string_view name) {
 Timeline scriptTimeline(std::u16string_view text) {
     Timeline timeline;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of(u"\r\n", start);
-        std::size_t next = end;
-        if (end == std::u16string_view::npos)
-            end = next = text.size();
-        else
-            next = end +
-                   (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        const auto [end, next] = lineAt(text, start);
         const std::u16string_view line = text.substr(start, end - start);
         if (const std::optional<std::size_t> at = nameStart(line)) {
             const std::u16string_view name = line.substr(*at);
