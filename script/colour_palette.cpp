@@ -6,6 +6,13 @@
 
 namespace vexlume {
 
+std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
+    for (const ColourSwatch &swatch : kPalette)
+        if (swatch.code[1] == digit)
+            return swatch.rgb;
+    return std::nullopt;
+}
+
 void InsertCode(ScriptBuffer &buffer, std::u16string_view code) {
     buffer.SetSelText(code);
     buffer.SetSelLength(0);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vexlume {
@@ -35,6 +36,9 @@ inline constexpr std::array<ColourSwatch, 10> kPalette{{
     {"Picture10", u"^9", 0x808080, "grey", 4560},
     {"Picture11", u"^0", 0x000000, "black", 5040},
 }};
+
+// The colour of the code of a digit ("^1" is red), or nothing for a character that is no digit.
+std::optional<std::uint32_t> colourOfDigit(char16_t digit);
 
 // A swatch click: the code replaces the selection, or goes in at the caret, and the caret ends
 // just after it. The focus stays where it is.

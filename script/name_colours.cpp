@@ -6,17 +6,6 @@
 
 namespace vexlume {
 
-namespace {
-
-std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
-    for (const ColourSwatch &swatch : kPalette)
-        if (swatch.code[1] == digit)
-            return swatch.rgb;
-    return std::nullopt;
-}
-
-} // namespace
-
 std::optional<std::size_t> nameStart(std::u16string_view line) {
     constexpr std::u16string_view kCommand = u"set name ";
     const std::size_t start = line.find_first_not_of(u" \t");

@@ -3,9 +3,9 @@
 #include "ui/colour_names_dialog.h"
 
 #include "platform/picture_box.h"
-#include "script/colour_contrast.h"
 #include "script/colour_palette.h"
 #include "ui/coloured_name.h"
+#include "ui/swatch_box.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,11 +26,8 @@ constexpr int kSwatch = 25;
 constexpr int kSquare = 18;
 constexpr int kPadding = 8;
 
-QColor colourOfDigit(char16_t digit) {
-    for (const ColourSwatch &swatch : kPalette)
-        if (swatch.code[1] == digit)
-            return QColor(QRgb(swatch.rgb));
-    return Qt::white;
+QColor colourOfCode(char16_t digit) {
+    return QColor(QRgb(colourOfDigit(digit).value_or(0xFFFFFF)));
 }
 
 QString codes(const std::u16string &digits) {
@@ -65,7 +62,7 @@ protected:
         painter.setFont(small);
         int x = 2;
         for (char16_t digit : digits_) {
-            painter.fillRect(x, 2, kSquare, kSquare, colourOfDigit(digit));
+            painter.fillRect(x, 2, kSquare, kSquare, colourOfCode(digit));
             painter.setPen(Qt::white);
             painter.drawText(QRect(x - 2, kSquare + 3, kSquare + 4, 12), Qt::AlignCenter,
                              codes(std::u16string(1, digit)));
@@ -137,17 +134,8 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Colours, in order (a click adds one)"), this));
     auto *swatches = new QHBoxLayout;
     for (const ColourSwatch &swatch : kPalette) {
-        QPixmap picture(kSwatch, kSwatch);
-        picture.fill(QColor(QRgb(swatch.rgb)));
-        auto *box = new PictureBox(picture, this);
-        box->setObjectName(QString::fromLatin1(swatch.control));
+        PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch), this);
         box->setFixedSize(kSwatch, kSwatch);
-        box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
-        const QString description =
-            QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
-                                          QString::fromLatin1(swatch.colourName));
-        box->setToolTip(description);
-        box->setAccessibleName(description);
         connect(box, &PictureBox::clicked, this,
                 [this, digit = swatch.code[1]] { addColour(digit); });
         swatches->addWidget(box);

@@ -11,7 +11,6 @@
 #include "platform/script_editor.h"
 #include "platform/system_colours.h"
 #include "platform/twips.h"
-#include "script/colour_contrast.h"
 #include "script/colour_palette.h"
 #include "script/colour_patterns.h"
 #include "script/flash_script.h"
@@ -21,6 +20,7 @@
 #include "ui/colour_names_dialog.h"
 #include "ui/name_preview.h"
 #include "ui/play_window.h"
+#include "ui/swatch_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -42,13 +42,6 @@ QPalette withColours(QPalette palette, const QColor &background, const QColor &t
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
     return palette;
-}
-
-QPixmap swatchPicture(std::uint32_t rgb) {
-    // A solid bitmap a little larger than its box, which cuts it off.
-    QPixmap picture(33, 25);
-    picture.fill(QColor::fromRgb(rgb));
-    return picture;
 }
 
 // Shows the one window of its kind, creating it when it is not open. A closed window may still
@@ -157,14 +150,8 @@ void Form1::createBanner(QWidget *client) {
 
 void Form1::createSwatches(QWidget *client) {
     for (const ColourSwatch &swatch : kPalette) {
-        auto *box = new PictureBox(swatchPicture(swatch.rgb), client);
-        const QString description =
-            QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
-                                          QString::fromLatin1(swatch.colourName));
-        box->setObjectName(QString::fromLatin1(swatch.control));
-        box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
-        box->setToolTip(description);
-        box->setAccessibleName(description);
+        // A bitmap a little larger than its box, which cuts it off.
+        PictureBox *box = makeSwatchBox(swatch, QSize(33, 25), client);
         box->setGeometry(
             twipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
         connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });
