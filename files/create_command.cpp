@@ -29,9 +29,9 @@ CommandResult createScriptFile(const ScriptOptions &options,
         ColourNames(editor, *pattern); // a script of no step has no name to colour
 
     const auto failed = [&](const FileError &error) {
-        const std::u16string why = reason(error, files.maxInputBytes());
         return CommandResult{CommandResult::WriteFailed,
-                             output ? writeFailed(*output, why) : standardOutputFailed(why)};
+                             output ? writeFailed(*output, error, files.maxInputBytes())
+                                    : standardOutputFailed(reason(error, files.maxInputBytes()))};
     };
     std::unique_ptr<TextFileOut> file;
     if (output) {

@@ -5,6 +5,7 @@
 #include "script/flash_script.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vexlume::messages {
 
@@ -27,8 +28,26 @@ std::u16string number(std::int64_t value) {
     return {digits.begin(), digits.end()};
 }
 
-std::u16string couldNotSave(std::u16string_view path, std::u16string_view reason) {
-    return u"Could not save " + quoted(nativePath(path)) + u": " + std::u16string(reason) + u".";
+// The two parts of a reason that names a file or folder: the name, and the system's own reason
+// after a newline.
+std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reason) {
+    const std::size_t cut = reason.find(u'\n');
+    return {reason.substr(0, cut), cut == std::u16string::npos ? u"" : reason.substr(cut + 1)};
+}
+
+// "Could not save “path”: reason." and what became of the file on disk, for a window (where the
+// script is still in the editor) or for the command line.
+std::u16string couldNotSave(std::u16string_view path, const FileError &error,
+                            std::int64_t maxInputBytes, std::u16string_view separator) {
+    std::u16string sentence = u"Could not save " + quoted(nativePath(path)) + u": ";
+    if (error.kind != FileError::Kind::BackupKept)
+        return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
+               u"The file on disk was not changed";
+    const auto [backup, why] = namedReason(error.reason);
+    return sentence + why + u"." + std::u16string(separator) +
+           u"The file has other names (hard links), so it was written in place, and its old "
+           u"text could not be put back: the old text is kept in " +
+           quoted(nativePath(backup));
 }
 
 // 4194304 as "4,194,304".
@@ -75,12 +94,15 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
         return u"it belongs to another owner or group, which the saved file could not keep (" +
                error.reason + u")";
     case FileError::Kind::FolderRefused: {
-        const std::size_t cut = error.reason.find(u'\n');
-        const std::u16string folder = error.reason.substr(0, cut);
-        const std::u16string why = cut == std::u16string::npos ? u"" : error.reason.substr(cut + 1);
+        const auto [folder, why] = namedReason(error.reason);
         return u"its folder " + quoted(nativePath(folder)) +
                u" takes no new file, and a save writes the new file there first (" + why + u")";
     }
+    case FileError::Kind::BackupKept:
+        return namedReason(error.reason).second;
+    case FileError::Kind::NameNotExact:
+        return u"its name has characters the system's encoding (" + error.reason +
+               u") cannot hold, so it could be another file";
     case FileError::Kind::AttributesNotKept:
         return u"its access list or extended attributes could not be kept (" + error.reason + u")";
     }
@@ -98,9 +120,10 @@ std::u16string openLostCharacters(std::u16string_view path, std::u16string_view 
            u") and were replaced by \u201c\uFFFD\u201d.";
 }
 
-std::u16string saveFailed(std::u16string_view path, std::u16string_view reason) {
-    return couldNotSave(path, reason) +
-           u"\n\nThe file on disk was not changed; the script is still in the editor.";
+std::u16string saveFailed(std::u16string_view path, const FileError &error,
+                          std::int64_t maxInputBytes) {
+    return couldNotSave(path, error, maxInputBytes, u"\n\n") +
+           u"; the script is still in the editor.";
 }
 
 std::u16string saveLosesCharacters(std::u16string_view encoding) {
@@ -119,8 +142,9 @@ std::u16string scriptTooLarge() {
            u" characters.\n\nUse fewer steps or a shorter clan tag, name or wait.";
 }
 
-std::u16string writeFailed(std::u16string_view path, std::u16string_view reason) {
-    return couldNotSave(path, reason) + u" The file on disk was not changed.";
+std::u16string writeFailed(std::u16string_view path, const FileError &error,
+                           std::int64_t maxInputBytes) {
+    return couldNotSave(path, error, maxInputBytes, u" ") + u".";
 }
 
 std::u16string standardOutputFailed(std::u16string_view reason) {

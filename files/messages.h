@@ -35,14 +35,16 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason);
 std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding);
-std::u16string saveFailed(std::u16string_view path, std::u16string_view reason);
+std::u16string saveFailed(std::u16string_view path, const FileError &error,
+                          std::int64_t maxInputBytes);
 std::u16string saveLosesCharacters(std::u16string_view encoding);
 
 std::u16string stepsOutOfRange(std::u16string_view steps);
 std::u16string scriptTooLarge();
 
 // For the command line, where no editor holds the script.
-std::u16string writeFailed(std::u16string_view path, std::u16string_view reason);
+std::u16string writeFailed(std::u16string_view path, const FileError &error,
+                           std::int64_t maxInputBytes);
 std::u16string standardOutputFailed(std::u16string_view reason);
 std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);

@@ -94,8 +94,8 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         return FileOutcome::Cancelled;
 
     const auto failed = [&](const FileError &error) {
-        services.prompts.error(
-            kSaveTitle, saveFailed(dialog.FileName, reason(error, services.files.maxInputBytes())));
+        services.prompts.error(kSaveTitle,
+                               saveFailed(dialog.FileName, error, services.files.maxInputBytes()));
         return FileOutcome::Failed;
     };
     std::unique_ptr<TextFileOut> file;

@@ -29,6 +29,10 @@ struct FileError {
         AttributesNotKept, // ... extended attributes (access lists among them) it cannot take
         FolderRefused,     // the file may be written, but its folder takes no new file: reason
                            // names the folder, and the system's reason follows a newline
+        BackupKept,        // a file of several names, written in place, failed and its old
+                           // text could not be put back: reason names the backup holding it,
+                           // and the system's reason follows a newline
+        NameNotExact,      // the path has characters the system's encoding cannot hold
     };
     Kind kind = Kind::System;
     std::u16string reason;

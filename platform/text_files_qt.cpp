@@ -3,11 +3,12 @@
 #include "platform/text_files_qt.h"
 
 #include "files/line_reader.h"
+#include "platform/file_replacement.h"
+#include "platform/posix_io.h"
 #include "platform/qt_strings.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +16,6 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #else
 #include <io.h>
@@ -29,34 +29,10 @@ FileError reasonOf(const QFileDevice &file) {
     return {FileError::Kind::System, file.errorString().toStdU16String()};
 }
 
-FileError systemError(int code) {
-    return {FileError::Kind::System, qt_error_string(code).toStdU16String()};
-}
-
-// The reasons the system gives for a folder are vague; name the real one.
-const FileError kFolder{FileError::Kind::Folder, {}};
-
 #ifdef Q_OS_UNIX
-// Only a regular file holds a script: a device such as /dev/zero never ends, and a named pipe that
-// nothing writes to would hold the window for good.
-FileStatus notAFile(mode_t mode) {
-    if (S_ISREG(mode))
-        return std::nullopt;
-    if (S_ISDIR(mode))
-        return kFolder;
-    if (S_ISFIFO(mode))
-        return FileError{FileError::Kind::NamedPipe, {}};
-    if (S_ISSOCK(mode))
-        return FileError{FileError::Kind::Socket, {}};
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return FileError{FileError::Kind::Device, {}};
-    return FileError{FileError::Kind::Special, {}};
-}
-
 // Looked at before it is opened, so that opening a device has no effect on it, and opened without
 // blocking and looked at again, in case it was swapped for a pipe in between.
-FileStatus openRegularFile(QFile &file) {
-    const QByteArray name = QFile::encodeName(file.fileName());
+FileStatus openRegularFile(const QByteArray &name, QFile &file) {
     struct stat info {};
     if (::stat(name.constData(), &info) == 0)
         if (auto error = notAFile(info.st_mode))
@@ -74,63 +50,17 @@ FileStatus openRegularFile(QFile &file) {
         ::close(fd);
     return error;
 }
-
-// Gives the new file the owner, group, permissions and extended attributes (access lists among
-// them) of the file it is about to replace, so that the file stays as its owner set it up. What
-// cannot be kept makes the save fail, rather than lose it.
-FileStatus keepIdentity(int fd, const QByteArray &target) {
-    struct stat info {};
-    if (::stat(target.constData(), &info) != 0)
-        return std::nullopt; // a new file
-    if ((info.st_uid != ::geteuid() || info.st_gid != ::getegid()) &&
-        ::fchown(fd, info.st_uid, info.st_gid) != 0)
-        return FileError{FileError::Kind::OwnerNotKept, qt_error_string(errno).toStdU16String()};
-    // After the owner, which may clear the set-user and set-group bits.
-    if (::fchmod(fd, info.st_mode & 07777) != 0)
-        return systemError(errno);
-    const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
-    if (size <= 0)
-        return std::nullopt; // none, or a file system without them
-    QByteArray names(size, Qt::Uninitialized);
-    const ssize_t listed = ::listxattr(target.constData(), names.data(), std::size_t(size));
-    if (listed < 0)
-        return FileError{FileError::Kind::AttributesNotKept,
-                         qt_error_string(errno).toStdU16String()};
-    for (const QByteArray &name : names.left(listed).split('\0')) {
-        if (name.isEmpty())
-            continue;
-        const ssize_t length = ::getxattr(target.constData(), name.constData(), nullptr, 0);
-        QByteArray value(std::max<ssize_t>(length, 0), Qt::Uninitialized);
-        if (length < 0 ||
-            ::getxattr(target.constData(), name.constData(), value.data(), value.size()) < 0 ||
-            ::fsetxattr(fd, name.constData(), value.constData(), value.size(), 0) != 0)
-            return FileError{FileError::Kind::AttributesNotKept,
-                             qt_error_string(errno).toStdU16String()};
-    }
-    return std::nullopt;
-}
-
-int syncToDisk(int fd) {
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
 #else
-FileStatus openRegularFile(QFile &file) {
+FileStatus openRegularFile(const QByteArray &name, QFile &file) {
+    file.setFileName(QFile::decodeName(name));
     const QFileInfo info(file.fileName());
     if (info.isDir())
-        return kFolder;
+        return FileError{FileError::Kind::Folder, {}};
     if (info.exists() && !info.isFile())
         return FileError{FileError::Kind::Special, {}};
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return reasonOf(file);
     return std::nullopt;
-}
-
-int syncToDisk(int fd) {
-    return ::_commit(fd);
 }
 #endif
 
@@ -174,51 +104,26 @@ private:
 
 class FileOut final : public TextFileOut {
 public:
-    FileOut(const QString &path, TextCodec codec)
-        : file_(path)
+    FileOut(std::unique_ptr<FileReplacement> file, TextCodec codec)
+        : file_(std::move(file))
         , codec_(std::move(codec)) {}
-    // Unbuffered, so that each write reaches the system and its failure is seen at once.
-    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    FileError reason() const { return reasonOf(file_); }
 
     FileStatus write(std::u16string_view text) override {
         const TextCodec::Encoded encoded = codec_.encode(qtView(text));
         lost_ = lost_ || encoded.lost;
-        writeAll(encoded.bytes);
+        if (!error_)
+            error_ = file_->write(encoded.bytes);
         return error_;
     }
     bool lostCharacters() const override { return lost_; }
     FileStatus close() override {
-#ifdef Q_OS_UNIX
         if (!error_)
-            if (FileStatus lost = keepIdentity(file_.handle(), QFile::encodeName(file_.fileName())))
-                fail(std::move(*lost));
-#endif
-        if (!error_ && syncToDisk(file_.handle()) != 0)
-            fail(systemError(errno));
-        if (!error_ && !file_.commit())
-            error_ = reason();
+            error_ = file_->commit();
         return error_;
     }
 
 private:
-    // A short count is followed up rather than taken as done: the next write then fails with the
-    // reason that cut the first one short, such as a full disk.
-    void writeAll(QByteArrayView bytes) {
-        while (!error_ && !bytes.isEmpty()) {
-            const qint64 written = file_.write(bytes.data(), bytes.size());
-            if (written > 0)
-                bytes = bytes.sliced(written);
-            else
-                fail(written < 0 ? reason() : FileError{FileError::Kind::NoRoom, {}});
-        }
-    }
-    void fail(FileError error) {
-        error_ = std::move(error);
-        file_.cancelWriting();
-    }
-
-    QSaveFile file_; // discards what was written unless committed
+    std::unique_ptr<FileReplacement> file_; // the old file as it was unless committed
     const TextCodec codec_;
     FileStatus error_;
     bool lost_ = false;
@@ -247,30 +152,9 @@ public:
         return std::nullopt;
     }
     bool lostCharacters() const override { return lost_; }
-    FileStatus close() override {
-        QByteArrayView rest = bytes_;
-        while (!rest.isEmpty()) {
-            const auto written = writeOut(rest);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written < 0)
-                return systemError(errno);
-            if (written == 0)
-                return FileError{FileError::Kind::NoRoom, {}};
-            rest = rest.sliced(written);
-        }
-        return std::nullopt;
-    }
+    FileStatus close() override { return writeAll(fd_, bytes_); }
 
 private:
-    qint64 writeOut(QByteArrayView bytes) const {
-#ifdef Q_OS_UNIX
-        return ::write(fd_, bytes.data(), std::size_t(bytes.size()));
-#else
-        return ::_write(fd_, bytes.data(), unsigned(std::min<qsizetype>(bytes.size(), 1 << 30)));
-#endif
-    }
-
     const TextCodec codec_;
     const int fd_;
     const bool owned_;
@@ -280,9 +164,19 @@ private:
 
 } // namespace
 
+FileResult<QByteArray> QtTextFiles::systemName(const std::u16string &path) const {
+    TextCodec::Encoded name = codec_.encode(qtView(path));
+    if (name.lost || name.bytes.contains('\0'))
+        return FileError{FileError::Kind::NameNotExact, codec_.name().toStdU16String()};
+    return std::move(name.bytes);
+}
+
 FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16string &path) {
-    QFile file(QString::fromStdU16String(path));
-    if (auto error = openRegularFile(file))
+    const FileResult<QByteArray> name = systemName(path);
+    if (const auto *error = std::get_if<FileError>(&name))
+        return *error;
+    QFile file;
+    if (auto error = openRegularFile(std::get<QByteArray>(name), file))
         return *error;
     FileResult<QByteArray> bytes = readAtMostTheLimit(file);
     if (auto *error = std::get_if<FileError>(&bytes))
@@ -291,36 +185,24 @@ FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16str
 }
 
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {
-    const QString name = QString::fromStdU16String(path);
-    // What is there is replaced only if it is a file: a device node or a pipe replaced by a
-    // regular file would break whatever uses it.
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    if (::stat(QFile::encodeName(name).constData(), &info) == 0)
-        if (auto error = notAFile(info.st_mode))
-            return *error;
-#else
-    if (QFileInfo(name).isDir())
-        return kFolder;
-#endif
-    auto file = std::make_unique<FileOut>(name, codec_);
-    if (!file->open()) {
-#ifdef Q_OS_UNIX
-        // The file itself may be written: it is its folder that takes no new file beside it.
-        if (::access(QFile::encodeName(name).constData(), W_OK) == 0)
-            return FileError{FileError::Kind::FolderRefused,
-                             QFileInfo(name).absolutePath().toStdU16String() + u"\n" +
-                                 file->reason().reason};
-#endif
-        return file->reason();
-    }
-    return file;
+    const FileResult<QByteArray> name = systemName(path);
+    if (const auto *error = std::get_if<FileError>(&name))
+        return *error;
+    FileResult<std::unique_ptr<FileReplacement>> file =
+        FileReplacement::open(std::get<QByteArray>(name), codec_);
+    if (auto *error = std::get_if<FileError>(&file))
+        return std::move(*error);
+    return std::make_unique<FileOut>(std::get<std::unique_ptr<FileReplacement>>(std::move(file)),
+                                     codec_);
 }
 
 FileResult<std::unique_ptr<TextFileOut>>
 QtTextFiles::openCommandOutput(const std::u16string &path) {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(QString::fromStdU16String(path));
+    const FileResult<QByteArray> systemPath = systemName(path);
+    if (const auto *error = std::get_if<FileError>(&systemPath))
+        return *error;
+    const QByteArray &name = std::get<QByteArray>(systemPath);
     struct stat info {};
     if (::stat(name.constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         // Opened as it is, neither created nor emptied; a pipe waits for its reader, as with cp.

@@ -7,9 +7,9 @@
 
 namespace vexlume {
 
-// Text files in the encoding of the user's locale, without a byte-order mark. Only regular files
-// are read, and no further than the most Open reads; a file is written in full and synced to disk
-// before it replaces the old one.
+// Text files in the encoding of the user's locale, named in it too. Only regular files are read,
+// and no further than the most Open reads; a file is written in full and synced to disk before it
+// replaces the old one (platform/file_replacement.h).
 //
 // Open reads at most kMaxTextFileBytes: a larger file would hold the window up for seconds, and no
 // script comes near it (32767 steps make about 1 MB).
@@ -28,6 +28,10 @@ public:
     std::u16string encodingName() const override;
 
 private:
+    // The path as the system takes it, in the same encoding: names come in from the command line,
+    // the dialog and drops as the locale's text.
+    FileResult<QByteArray> systemName(const std::u16string &path) const;
+
     TextCodec codec_;
 };
 

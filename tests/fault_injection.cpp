@@ -62,7 +62,9 @@ extern "C" ssize_t write(int fd, const void *data, size_t size) {
     const int call = ++s.writes;
     if (s.plan.chunk != 0 && size > s.plan.chunk)
         size = s.plan.chunk;
-    if (s.plan.failFrom != 0 && call >= s.plan.failFrom) {
+    const bool failing = s.plan.failFrom != 0 && call >= s.plan.failFrom &&
+                         (s.plan.failCount == 0 || call < s.plan.failFrom + s.plan.failCount);
+    if (failing) {
         const bool writesHalf = s.plan.shortFirst && call == s.plan.failFrom && size > 1;
         if (writesHalf)
             return system(fd, data, size / 2);

@@ -14,8 +14,7 @@ namespace faults {
 struct Plan {
     // Each write takes at most this many bytes (a file system may write less than asked); 0: all.
     std::size_t chunk = 0;
-    // The write, counted from 1, from which on every write fails with writeError (a full disk
-    // stays full); 0: none fails.
+    // The write, counted from 1, from which on writes fail with writeError; 0: none fails.
     int failFrom = 0;
     int writeError = 0;
     // The failing write first writes half of what it is given and returns that count, as a write
@@ -23,6 +22,8 @@ struct Plan {
     bool shortFirst = false;
     // Every sync fails with this error; 0: syncs succeed.
     int syncError = 0;
+    // How many writes fail from failFrom on; 0: every one (a full disk stays full).
+    int failCount = 0;
 };
 
 // Arms a plan for the files below a folder for as long as it lives.

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -63,6 +64,8 @@ private slots:
     void keepsTheOldFileWhenTheDiskFails();
     void keepsTheOldFileOnAFullDisk_data();
     void keepsTheOldFileOnAFullDisk();
+    void keepsEveryNameOfTheFile_data();
+    void keepsEveryNameOfTheFile();
 
 private:
     void saveFails(const QString &folder, const QString &reason, const QStringList &files);
@@ -180,6 +183,81 @@ void TestFileFaults::keepsTheOldFileOnAFullDisk() {
     }
     editor.SetText(script(steps));
     saveFails(disk, "No space left on device", files);
+}
+
+// A file with a second name (a hard link) is written in place, so that both names see the new
+// text; its old text is kept in a backup until the new one is on disk, and put back when writing
+// over it fails.
+void TestFileFaults::keepsEveryNameOfTheFile_data() {
+    QTest::addColumn<QString>("failing"); // the write that fails first, counted from the end
+    QTest::addColumn<int>("failCount");   // 0: it and all after it
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("no fault") << u""_s << 0 << u"saved"_s;
+    QTest::newRow("the backup cannot be written") << u"backup"_s << 0 << u"unchanged"_s;
+    QTest::newRow("writing over the old text fails, which is put back")
+        << u"in place"_s << 1 << u"unchanged"_s;
+    QTest::newRow("the old text cannot be put back either") << u"in place"_s << 0 << u"backup"_s;
+}
+
+void TestFileFaults::keepsEveryNameOfTheFile() {
+    QFETCH(QString, failing);
+    QFETCH(int, failCount);
+    QFETCH(QString, outcome);
+
+    const QString kept = where_ + "/kept.cfg", other = where_ + "/other.cfg";
+    const auto linked = [&] {
+        QFile::remove(kept);
+        QFile::remove(other);
+        writeBytes(kept, kOldFile);
+        QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(other).constData()),
+                 0);
+    };
+    editor.SetText(u"set name new");
+    // The writes of this save: the new file (the script, a line end), the backup, in place.
+    int writes = 0;
+    {
+        linked();
+        dialog.choose(kept);
+        const faults::Injection counting(where_.toStdString(), {});
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+        writes = counting.writes();
+    }
+    QCOMPARE(writes, 4);
+    linked();
+    dialog.choose(kept);
+    const int failFrom = failing == "backup" ? 3 : failing == "in place" ? 4 : 0;
+    const faults::Injection injection(where_.toStdString(),
+                                      {0, failFrom, ENOSPC, false, 0, failCount});
+    const FileOutcome result = SaveScriptFile(editor, services);
+    QStringList names = QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (outcome == "saved") {
+        QCOMPARE(result, FileOutcome::Done);
+        QCOMPARE(readBytes(kept), QByteArray("set name new\r\n"));
+        QCOMPARE(readBytes(other), QByteArray("set name new\r\n"));
+        QCOMPARE(names, (QStringList{"kept.cfg", "other.cfg"}));
+        return;
+    }
+    QCOMPARE(result, FileOutcome::Failed);
+    QCOMPARE(prompts.errors.size(), 1);
+    const QString message = prompts.errors[0];
+    QVERIFY2(message.contains(kept) && message.contains("No space left on device"),
+             qPrintable(message));
+    if (outcome == "unchanged") {
+        QCOMPARE(readBytes(kept), kOldFile);
+        QCOMPARE(readBytes(other), kOldFile);
+        QCOMPARE(names, (QStringList{"kept.cfg", "other.cfg"}));
+        QVERIFY2(message.contains("The file on disk was not changed"), qPrintable(message));
+        return;
+    }
+    // The backup is the one name more, holds the old text and is named in the message.
+    names.removeAll("kept.cfg");
+    names.removeAll("other.cfg");
+    QCOMPARE(names.size(), 1);
+    const QString backup = where_ + "/" + names[0];
+    QCOMPARE(readBytes(backup), kOldFile);
+    QVERIFY2(message.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
+             qPrintable(message));
+    QVERIFY2(!message.contains("not changed"), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)

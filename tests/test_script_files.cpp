@@ -16,10 +16,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -124,6 +126,11 @@ private slots:
     void saveKeepsWhatTheOwnerSetUp_data();
     void saveKeepsWhatTheOwnerSetUp();
     void aFolderThatTakesNoFileIsNamed();
+    void savesOverAFileOfTheLongestName();
+    void savesThroughALink_data();
+    void savesThroughALink();
+    void anInterruptedSaveLeavesNoFile_data();
+    void anInterruptedSaveLeavesNoFile();
     void saveRefusesWhatIsNotAFile();
 
 private:
@@ -667,6 +674,71 @@ void TestScriptFiles::aFolderThatTakesNoFileIsNamed() {
         prompts.errors[0].contains(u"its folder \u201c"_s + inner + u"\u201d takes no new file"_s),
         qPrintable(prompts.errors[0]));
     QCOMPARE(readBytes(inner + u"/kept.cfg"_s), QByteArray("old\r\n"));
+}
+
+// The file written first beside the target has a short name of its own, whatever the target's.
+void TestScriptFiles::savesOverAFileOfTheLongestName() {
+    const QString name = QString(251, u'x') + u".cfg"_s; // 255 bytes, the most a name may have
+    writeBytes(path(name), "old\r\n");
+    editor.SetText(u"new");
+    dialog.choose(path(name));
+    QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+    QCOMPARE(readBytes(path(name)), QByteArray("new\r\n"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A symbolic link stays a link: the file it names gets the text, even one not there yet.
+void TestScriptFiles::savesThroughALink_data() {
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("to a file beside it") << u"kept.cfg"_s << true;
+    QTest::newRow("to a file in a folder below") << u"inner/kept.cfg"_s << true;
+    QTest::newRow("to a file not there yet") << u"kept.cfg"_s << false;
+}
+
+void TestScriptFiles::savesThroughALink() {
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, targetExists);
+    QVERIFY(QDir(folder->path()).mkdir(u"inner"_s));
+    if (targetExists)
+        writeBytes(path(linkTarget), "old\r\n");
+    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(),
+                       QFile::encodeName(path(u"link.cfg"_s)).constData()),
+             0);
+    editor.SetText(u"new");
+    dialog.choose(path(u"link.cfg"_s));
+    QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+    QCOMPARE(QFileInfo(path(u"link.cfg"_s)).symLinkTarget(), path(linkTarget));
+    QCOMPARE(readBytes(path(linkTarget)), QByteArray("new\r\n"));
+}
+
+// A save ended by a signal before it is done leaves the old file as it was and nothing beside it.
+void TestScriptFiles::anInterruptedSaveLeavesNoFile_data() {
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << u"TERM"_s << SIGTERM;
+    QTest::newRow("SIGINT") << u"INT"_s << SIGINT;
+    QTest::newRow("SIGHUP") << u"HUP"_s << SIGHUP;
+}
+
+void TestScriptFiles::anInterruptedSaveLeavesNoFile() {
+    QFETCH(QString, signal);
+    QFETCH(int, number);
+    writeBytes(path(u"kept.cfg"_s), "old\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QByteArray target = QFile::encodeName(path(u"kept.cfg"_s));
+        ::execl(INTERRUPTED_SAVE, INTERRUPTED_SAVE, target.constData(),
+                signal.toLatin1().constData(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status), qPrintable(u"exit status %1"_s.arg(WEXITSTATUS(status))));
+    QCOMPARE(WTERMSIG(status), number);
+    QCOMPARE(readBytes(path(u"kept.cfg"_s)), QByteArray("old\r\n"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"kept.cfg"_s});
 }
 
 QTEST_GUILESS_MAIN(TestScriptFiles)
