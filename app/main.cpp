@@ -4,7 +4,9 @@
 #include "files/messages.h"
 #include "generated/version.h"
 #include "platform/desktop_services.h"
+#include "platform/file_names.h"
 #include "platform/qt_strings.h"
+#include "platform/text_codec.h"
 #include "platform/text_files_qt.h"
 #include "script/colour_patterns.h"
 #include "script/script_options.h"
@@ -14,6 +16,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +105,7 @@ private:
                 QStringLiteral("%1: %2\n")
                     .arg(QCoreApplication::applicationName(),
                          qtString(messages::cannotConnect(display.toStdU16String())));
-            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::fputs(TextCodec::forLocale().encode(line).bytes.constData(), stderr);
             std::_Exit(1);
         }
         held().push_back(
@@ -112,15 +115,18 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
+// The arguments as the locale's text, as the program holds file names (platform/file_names.h);
+// Qt's own would be UTF-8 whatever the locale.
 QStringList argumentsOf(int argc, char *argv[]) {
+    const TextCodec codec = TextCodec::forLocale();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << programFileName(QByteArray(argv[i]), codec);
     return arguments;
 }
 
 void print(std::FILE *stream, const QString &text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(TextCodec::forLocale().encode(text).bytes.constData(), stream);
 }
 
 QString withDefault(std::u16string_view description, std::u16string_view value) {
@@ -196,6 +202,19 @@ struct CommandLine {
         take(wait, options.wait);
         return options;
     }
+    // Why a value is not the text it was meant to be: bytes that are not text in the locale's
+    // encoding, which arrive as U+FFFD. File names are the file routines' to refuse.
+    std::optional<QString> notText() const {
+        for (const QCommandLineOption *option :
+             {&tag, &name, &steps, &wait, &pattern, &colours, &seed}) {
+            const QString value = parser.value(*option);
+            if (value.contains(QChar::ReplacementCharacter))
+                return qtString(messages::notText(option->names().constFirst().toStdU16String(),
+                                                  value.toStdU16String(),
+                                                  TextCodec::forLocale().name().toStdU16String()));
+        }
+        return std::nullopt;
+    }
     bool anyScriptOption() const {
         return parser.isSet(tag) || parser.isSet(name) || parser.isSet(steps) ||
                parser.isSet(wait) || parser.isSet(output) || parser.isSet(pattern) ||
@@ -245,6 +264,8 @@ int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
     if (!line.parser.positionalArguments().isEmpty())
         return line.refuse(qtString(messages::createOpensNoFiles(
             line.parser.positionalArguments().first().toStdU16String())));
+    if (const std::optional<QString> error = line.notText())
+        return line.refuse(*error);
     const auto pattern = line.patternOptions();
     if (const auto *error = std::get_if<QString>(&pattern))
         return line.refuse(*error);
@@ -269,6 +290,8 @@ int main(int argc, char *argv[]) {
     // is, not the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // The locale's encoding decodes the arguments before the toolkit would set the locale.
+    std::setlocale(LC_ALL, "");
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
@@ -298,10 +321,6 @@ int main(int argc, char *argv[]) {
     std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv); // takes the toolkit's own options out of the arguments
     starting.reset();
-    if (!line.parser.parse(QCoreApplication::arguments()))
-        return line.refuse(line.parser.errorText());
-    if (line.anyScriptOption())
-        return line.refuse(needsCreate);
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

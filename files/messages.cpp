@@ -175,6 +175,13 @@ std::u16string unknownPattern(std::u16string_view name) {
            u"random.";
 }
 
+std::u16string notText(std::u16string_view option, std::u16string_view value,
+                       std::u16string_view encoding) {
+    return u"The --" + std::u16string(option) + u" value " + quoted(elided(value)) +
+           u" is not text in the system's encoding (" + std::u16string(encoding) +
+           u"): the bytes shown as \u201c\uFFFD\u201d are not characters there.";
+}
+
 std::u16string notColours(std::u16string_view colours) {
     return u"The colours " + quoted(colours) +
            u" are not a list of colour digits: give one or more of 0 to 9, such as 1234567.";

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common_dialog.h"
 
+#include "platform/file_names.h"
+
 namespace vexlume {
 
 QStringList nameFilters(const QString &filter) {
@@ -23,10 +25,10 @@ bool CommonDialog::run(QFileDialog::AcceptMode mode) {
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters(QString::fromStdU16String(Filter)));
     if (!FileName.empty())
-        dialog.selectFile(QString::fromStdU16String(FileName));
+        dialog.selectFile(qtFileName(QString::fromStdU16String(FileName), codec_));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    FileName = dialog.selectedFiles().constFirst().toStdU16String();
+    FileName = programFileName(dialog.selectedFiles().constFirst(), codec_).toStdU16String();
     return true;
 }
 

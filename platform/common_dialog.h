@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/file_dialog.h"
+#include "platform/text_codec.h"
 
 #include <QFileDialog>
 
@@ -13,8 +14,9 @@ namespace vexlume {
 // The window's file dialog, on Qt's QFileDialog.
 class CommonDialog final : public FileDialog {
 public:
-    explicit CommonDialog(QWidget *parent)
-        : parent_(parent) {}
+    explicit CommonDialog(QWidget *parent, TextCodec codec = TextCodec::forLocale())
+        : parent_(parent)
+        , codec_(std::move(codec)) {}
 
     bool ShowOpen() override { return run(QFileDialog::AcceptOpen); }
     bool ShowSave() override { return run(QFileDialog::AcceptSave); }
@@ -23,6 +25,7 @@ private:
     bool run(QFileDialog::AcceptMode mode);
 
     QWidget *parent_;
+    const TextCodec codec_; // of the names the program holds (platform/file_names.h)
 };
 
 // "label|pattern|label|pattern" as Qt name filters ("label (pattern)"); a lone last entry is

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/script_editor.h"
 
+#include "platform/file_names.h"
+#include "platform/text_codec.h"
+
 #include "platform/script_editor_accessible.h"
 #include "platform/system_colours.h"
 
@@ -143,11 +146,12 @@ QStringList ScriptEditor::droppedFiles(const QMimeData *data) const {
     if (!data || !data->hasUrls() ||
         !isSignalConnected(QMetaMethod::fromSignal(&ScriptEditor::filesDropped)))
         return {};
+    const TextCodec codec = TextCodec::forLocale();
     QStringList paths;
     for (const QUrl &url : data->urls()) {
         if (!url.isLocalFile())
             return {};
-        paths << url.toLocalFile();
+        paths << programFileName(url, codec);
     }
     return paths;
 }

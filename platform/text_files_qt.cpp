@@ -166,7 +166,10 @@ private:
 
 FileResult<QByteArray> QtTextFiles::systemName(const std::u16string &path) const {
     TextCodec::Encoded name = codec_.encode(qtView(path));
-    if (name.lost || name.bytes.contains('\0'))
+    // U+FFFD stands for bytes lost on the way in (platform/file_names.h): the name it was is
+    // unknown, and the one it spells would be another file.
+    if (name.lost || name.bytes.contains('\0') ||
+        qtView(path).contains(QChar::ReplacementCharacter))
         return FileError{FileError::Kind::NameNotExact, codec_.name().toStdU16String()};
     return std::move(name.bytes);
 }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the command line, run as a process without any display: --create, and the
 // arguments it refuses.
+#include "files/create_command.h"
+#include "platform/qt_strings.h"
+#include "script/script_options.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 #include "tests/test_locale.h"
@@ -11,8 +14,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace vexlume;
 using namespace Qt::StringLiterals;
@@ -51,6 +56,34 @@ Run runProgram(const QStringList &arguments, const QString &locale = {},
             program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
+// The program run by the shell from folder, so that arguments can be any bytes: printf's escapes
+// spell them ("$(printf 'Andr\\351')").
+Run runShell(const QString &folder, const QString &arguments, const QString &locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, locale);
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(folder);
+    shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + arguments, QStringLiteral(PROGRAM)});
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(20'000))
+        return {};
+    return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1,
+            shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+// A file named by its bytes, which need not be UTF-8.
+QByteArray readNamed(const QString &folder, const QByteArray &name) {
+    QFile file;
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -73,6 +106,8 @@ private slots:
     void writesNothingWhenTheFileCannotBeWritten_data();
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
+    void takesArgumentsAsTheLocalesBytes_data();
+    void takesArgumentsAsTheLocalesBytes();
     void writesWhatTheWindowWrites();
     void colourNamesWritesWhatThePatternWrites();
     void helpListsEveryOption();
@@ -339,24 +374,72 @@ void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
 }
 
-// Save As would ask; with no one to ask, nothing is written.
+// Save As would ask; with no one to ask, nothing is written. (Arguments decoded in the locale's
+// encoding always encode again, so the name is given here as text.)
 void TestCommandLine::writesNothingItCannotEncode() {
-    const TestLocale latin1("de_DE.ISO-8859-1");
-    if (!latin1.loaded())
-        return;
-    const QString path = folder->filePath("out.cfg");
-    const QStringList arguments{u"--create"_s, u"--name"_s, u"\u00e9\u4e00"_s, u"--output"_s, path};
-    const Run run = runProgram(arguments, u"de_DE.ISO-8859-1"_s);
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.err,
-             QByteArray("vexlume-script-maker: Some characters of the script cannot be written in "
-                        "the system's encoding (ISO-8859-1). Nothing was written.\n"));
-    QVERIFY(!QFile::exists(path));
+    QtTextFiles latin1(TextCodec("ISO-8859-1"));
+    ScriptOptions options = defaultOptions();
+    options.name = u"\u00e9\u4e00";
+    const std::u16string path = folder->filePath("out.cfg").toStdU16String();
+    const CommandResult result = createScriptFile(options, std::nullopt, path, latin1);
+    QCOMPARE(result.status, CommandResult::WriteFailed);
+    QCOMPARE(qtString(result.message),
+             u"Some characters of the script cannot be written in the system's encoding "
+             u"(ISO-8859-1). Nothing was written."_s);
+    QVERIFY(!QFile::exists(folder->filePath("out.cfg")));
+}
 
-    const Run written = runProgram({u"--create"_s, u"--name"_s, u"\u00e9"_s, u"--steps"_s, u"1"_s},
-                                   u"de_DE.ISO-8859-1"_s);
-    QCOMPARE(written.status, 0);
-    QCOMPARE(written.out, steps(1, "set name -=ZOK=-\xe9\r\nwait 10\r\n"));
+// Arguments are bytes in the locale's encoding, file names among them: a name is written in that
+// encoding and a file is written under the name given, or refused, never under another one.
+void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("written"); // its name's bytes, a colon, its bytes
+    QTest::addColumn<QString>("error");      // part of standard error
+
+    const QString latin1 = u"de_DE.ISO-8859-1"_s, utf8 = u"C.UTF-8"_s;
+    QTest::newRow("a Latin-1 name")
+        << latin1 << u"--create --steps 1 --name \"$(printf 'Andr\\351')\""_s << 0
+        << QByteArray("set name -=ZOK=-Andr\xe9\r\nwait 10\r\n\r\n") << QByteArray() << QString();
+    QTest::newRow("a Latin-1 file name")
+        << latin1 << u"--create --steps 1 --output \"$(printf '\\351.cfg')\""_s << 0 << QByteArray()
+        << QByteArray("\xe9.cfg:") + steps(1) << QString();
+    QTest::newRow("a name that is not UTF-8")
+        << utf8 << u"--create --name \"$(printf 'Andr\\351')\""_s << 2 << QByteArray()
+        << QByteArray()
+        << u"The --name value \u201cAndr\uFFFD\u201d is not text in the system's encoding (UTF-8)"_s;
+    QTest::newRow("a file name that is not UTF-8")
+        << utf8 << u"--create --output \"$(printf 'x\\351.cfg')\""_s << 1 << QByteArray()
+        << QByteArray("x\xef\xbf\xbd.cfg:old\r\n")
+        << u"Could not save \u201cx\uFFFD.cfg\u201d: its name has characters the system's "
+           u"encoding (UTF-8) cannot hold, so it could be another file. The file on disk was not "
+           u"changed."_s;
+}
+
+void TestCommandLine::takesArgumentsAsTheLocalesBytes() {
+    QFETCH(QString, locale);
+    QFETCH(QString, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, error);
+    const TestLocale loaded(qPrintable(locale));
+    if (!loaded.loaded())
+        return;
+    // The other file a lost byte would name: it stays as it was.
+    writeBytes(folder->filePath(u"x\uFFFD.cfg"_s), "old\r\n");
+    const Run run = runShell(folder->path(), arguments, locale);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, out);
+    QVERIFY2(run.err.contains(TextCodec(locale.section(u'.', 1).toLatin1()).encode(error).bytes),
+             run.err.constData());
+    if (!written.isEmpty()) {
+        const qsizetype colon = written.indexOf(':');
+        QCOMPARE(readNamed(folder->path(), written.left(colon)), written.mid(colon + 1));
+    }
+    QCOMPARE(readNamed(folder->path(), "x\xe9.cfg"), QByteArray("<missing>"));
 }
 
 // The same fields in the window, then Create script and Save As from an empty editor.

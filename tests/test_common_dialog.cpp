@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common_dialog.h"
+#include "platform/file_names.h"
+#include "platform/text_codec.h"
 #include "tests/modal_dialog.h"
 
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@ private slots:
     void translatesFilters();
     void showsTheSettingsAndTellsACancel();
     void returnsTheFullPathChosen();
+    void bringsNamesOverThroughTheirBytes_data();
+    void bringsNamesOverThroughTheirBytes();
 };
 
 void TestCommonDialog::translatesFilters_data() {
@@ -74,6 +78,40 @@ void TestCommonDialog::returnsTheFullPathChosen() {
     });
     QVERIFY(CD1.ShowOpen());
     QCOMPARE(QString::fromStdU16String(CD1.FileName), existing.fileName());
+}
+
+// Qt names files in UTF-8 whatever the locale; the program holds a name as its bytes in the
+// locale's encoding, and a byte that is not text there as U+FFFD.
+void TestCommonDialog::bringsNamesOverThroughTheirBytes_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("qtName");     // from the dialog
+    QTest::addColumn<QByteArray>("dropped"); // a dropped file's URL
+    QTest::addColumn<QString>("programName");
+    QTest::newRow("UTF-8, from the dialog")
+        << u"UTF-8"_s << u"/tmp/\u00e9.cfg"_s << QByteArray() << u"/tmp/\u00e9.cfg"_s;
+    QTest::newRow("UTF-8, a dropped UTF-8 name")
+        << u"UTF-8"_s << QString() << QByteArray("file:///tmp/%C3%A9.cfg") << u"/tmp/\u00e9.cfg"_s;
+    QTest::newRow("UTF-8, a dropped Latin-1 name")
+        << u"UTF-8"_s << QString() << QByteArray("file:///tmp/%E9.cfg") << u"/tmp/\uFFFD.cfg"_s;
+    QTest::newRow("Latin-1, from the dialog")
+        << u"ISO-8859-1"_s << u"/tmp/\u00e9.cfg"_s << QByteArray() << u"/tmp/\u00c3\u00a9.cfg"_s;
+    QTest::newRow("Latin-1, a dropped Latin-1 name")
+        << u"ISO-8859-1"_s << QString() << QByteArray("file:///tmp/%E9.cfg")
+        << u"/tmp/\u00e9.cfg"_s;
+}
+
+void TestCommonDialog::bringsNamesOverThroughTheirBytes() {
+    QFETCH(QString, encoding);
+    QFETCH(QString, qtName);
+    QFETCH(QByteArray, dropped);
+    QFETCH(QString, programName);
+    const TextCodec codec(encoding.toLatin1());
+    if (dropped.isEmpty()) {
+        QCOMPARE(programFileName(qtName, codec), programName);
+        QCOMPARE(qtFileName(programName, codec), qtName);
+    } else {
+        QCOMPARE(programFileName(QUrl::fromEncoded(dropped), codec), programName);
+    }
 }
 
 QTEST_MAIN(TestCommonDialog)

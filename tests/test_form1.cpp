@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
@@ -842,21 +845,36 @@ void TestForm1::dropOpensFilesAndInsertsText_data() {
     QTest::addColumn<bool>("files");
     QTest::addColumn<QString>("text"); // dropped as text
     QTest::addColumn<QString>("expected");
-    QTest::newRow("two files") << true << u""_s << u"mine\r\nset name a\r\nwait 5\r\n"_s;
-    QTest::newRow("text") << false << u"^1"_s << u"^1mine\r\n"_s;
+    QTest::addColumn<QString>("error"); // part of the one message expected, if any
+    QTest::newRow("two files") << true << u""_s << u"mine\r\nset name a\r\nwait 5\r\n"_s << u""_s;
+    QTest::newRow("text") << false << u"^1"_s << u"^1mine\r\n"_s << u""_s;
+    // Its name's byte E9 is not UTF-8: refused, and never the file its U+FFFD would spell.
+    QTest::newRow("a file whose name is not text")
+        << true << u"x\xe9.cfg"_s << u"mine\r\n"_s
+        << u"x\uFFFD.cfg\u201d: its name has characters the system's encoding (UTF-8) cannot "
+           u"hold"_s;
 }
 
 void TestForm1::dropOpensFilesAndInsertsText() {
     QFETCH(bool, files);
     QFETCH(QString, text);
     QFETCH(QString, expected);
+    QFETCH(QString, error);
     QTemporaryDir folder;
     writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
     writeBytes(folder.filePath("two.txt"), "wait 5");
+    writeBytes(folder.filePath(u"x\uFFFD.cfg"_s), "set name other");
     editor()->buffer().SetText(u"mine\r\n");
 
+    // Qt cannot name it to remove it with the folder.
+    const QByteArray name = QFile::encodeName(folder.path()) + "/x\xe9.cfg";
+    const auto removeName = qScopeGuard([&] { ::unlink(name.constData()); });
     QMimeData data;
-    if (files)
+    if (files && !text.isEmpty()) {
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "set name a\r\n", 12) == 12 && ::close(fd) == 0);
+        data.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+    } else if (files)
         data.setUrls({QUrl::fromLocalFile(folder.filePath("one.cfg")),
                       QUrl::fromLocalFile(folder.filePath("two.txt"))});
     else
@@ -871,8 +889,12 @@ void TestForm1::dropOpensFilesAndInsertsText() {
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
+    if (!error.isEmpty()) {
+        QTRY_COMPARE(window.prompts->errors.size(), 1);
+        QVERIFY2(window.prompts->errors[0].contains(error), qPrintable(window.prompts->errors[0]));
+    }
     QTRY_COMPARE(this->text(), expected);
-    QVERIFY(window.prompts->errors.isEmpty());
+    QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
 }
 
 QTEST_MAIN(TestForm1)
