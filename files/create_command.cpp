@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/create_command.h"
 
+#include "files/create_script.h"
 #include "files/messages.h"
 #include "files/text_files.h"
 #include "script/flash_script.h"
@@ -16,15 +17,9 @@ CommandResult createScriptFile(const ScriptOptions &options,
                                const std::optional<PatternOptions> &pattern,
                                const std::optional<std::u16string> &output, TextFiles &files) {
     MemoryScriptBuffer editor;
-    switch (AppendFlashScript(editor, options)) {
-    case CreateOutcome::Appended:
-    case CreateOutcome::Cancelled: // only with a progress, which this has not
-        break;
-    case CreateOutcome::StepsOutOfRange:
-        return {CommandResult::BadArguments, oneLine(stepsOutOfRange(options.steps))};
-    case CreateOutcome::TooLarge:
-        return {CommandResult::BadArguments, oneLine(scriptTooLarge())};
-    }
+    if (const std::u16string failure = createFailure(AppendFlashScript(editor, options), options);
+        !failure.empty())
+        return {CommandResult::BadArguments, oneLine(failure)};
     if (pattern)
         ColourNames(editor, *pattern); // a script of no step has no name to colour
 

@@ -3,6 +3,7 @@
 #include "files/messages.h"
 
 #include "script/flash_script.h"
+#include "script/script_buffer.h"
 
 #include <algorithm>
 #include <utility>
@@ -100,6 +101,9 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     }
     case FileError::Kind::BackupKept:
         return namedReason(error.reason).second;
+    case FileError::Kind::ScriptFull:
+        return u"the script would then hold more than " + groupedNumber(ScriptBuffer::kMaxUnits) +
+               u" characters, the most it holds";
     case FileError::Kind::NameNotExact:
         return u"its name has characters the system's encoding (" + error.reason +
                u") cannot hold, so it could be another file";
@@ -140,6 +144,26 @@ std::u16string scriptTooLarge() {
     return u"This script would be too large for the editor: one Create script writes at most " +
            groupedNumber(kMaxScriptBlockUnits) +
            u" characters.\n\nUse fewer steps or a shorter clan tag, name or wait.";
+}
+
+std::u16string scriptFull() {
+    return u"The script would be too large: it holds at most " +
+           groupedNumber(ScriptBuffer::kMaxUnits) +
+           u" characters.\n\nSave it and clear the editor, or add less at a time.";
+}
+
+std::u16string notEnoughMemory(std::u16string_view what) {
+    return u"There is not enough memory to " + std::u16string(what) +
+           u".\n\nThe script was not changed.";
+}
+
+std::u16string notEnoughMemoryToOpen(std::u16string_view path) {
+    return notEnoughMemory(u"open " + quoted(nativePath(path)));
+}
+
+std::u16string notEnoughMemoryToSave(std::u16string_view path) {
+    return u"There is not enough memory to save " + quoted(nativePath(path)) +
+           u".\n\nThe file on disk was not changed; the script is still in the editor.";
 }
 
 std::u16string writeFailed(std::u16string_view path, const FileError &error,

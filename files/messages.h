@@ -41,6 +41,13 @@ std::u16string saveLosesCharacters(std::u16string_view encoding);
 
 std::u16string stepsOutOfRange(std::u16string_view steps);
 std::u16string scriptTooLarge();
+// The script would hold more than it may (ScriptBuffer::kMaxUnits).
+std::u16string scriptFull();
+// A command that ran out of memory on the way, "There is not enough memory to <what>.", and
+// changed nothing.
+std::u16string notEnoughMemory(std::u16string_view what);
+std::u16string notEnoughMemoryToOpen(std::u16string_view path);
+std::u16string notEnoughMemoryToSave(std::u16string_view path);
 
 // For the command line, where no editor holds the script.
 std::u16string writeFailed(std::u16string_view path, const FileError &error,

@@ -10,6 +10,7 @@
 #include "script/script_buffer.h"
 #include "script/utf16.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -57,7 +58,7 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                              const FileServices &services) {
     FileStatus failure;
     bool lostCharacters = false;
-    {
+    try {
         const BusyWhile busy(services.prompts);
         FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
         if (const auto *error = std::get_if<FileError>(&opened)) {
@@ -71,9 +72,14 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                 lines.append(file->readLine()).append(LINE_END);
             lostCharacters = file->lostCharacters();
             file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
-            if (!lines.empty() && !editor.appendInSteps(lines, told(services, kOpenProgress)))
+            if (editor.wouldOverflow(lines.size()))
+                failure = FileError{FileError::Kind::ScriptFull, {}};
+            else if (!lines.empty() && !editor.appendInSteps(lines, told(services, kOpenProgress)))
                 return FileOutcome::Cancelled;
         }
+    } catch (const std::bad_alloc &) {
+        services.prompts.error(kOpenTitle, notEnoughMemoryToOpen(path));
+        return FileOutcome::Failed;
     }
     if (failure) {
         services.prompts.error(kOpenTitle,
@@ -100,7 +106,7 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
     };
     std::unique_ptr<TextFileOut> file;
     FileStatus failure;
-    {
+    try {
         const BusyWhile busy(services.prompts);
         FileResult<std::unique_ptr<TextFileOut>> opened =
             services.files.openOutput(dialog.FileName);
@@ -114,6 +120,10 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
                 return FileOutcome::Cancelled; // the file unwritten, an old one as it was
             failure = *written;
         }
+    } catch (const std::bad_alloc &) {
+        file.reset(); // the old file as it was, and the memory of the new one free
+        services.prompts.error(kSaveTitle, notEnoughMemoryToSave(dialog.FileName));
+        return FileOutcome::Failed;
     }
     if (failure)
         return failed(*failure);

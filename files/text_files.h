@@ -33,6 +33,7 @@ struct FileError {
                            // text could not be put back: reason names the backup holding it,
                            // and the system's reason follows a newline
         NameNotExact,      // the path has characters the system's encoding cannot hold
+        ScriptFull,        // its text would take the script past what it holds
     };
     Kind kind = Kind::System;
     std::u16string reason;

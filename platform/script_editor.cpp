@@ -2,21 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/script_editor.h"
 
+#include "files/messages.h"
 #include "platform/file_names.h"
-#include "platform/text_codec.h"
-
+#include "platform/qt_strings.h"
 #include "platform/script_editor_accessible.h"
 #include "platform/system_colours.h"
+#include "platform/text_codec.h"
 
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QUrl>
+
+#include <new>
 
 namespace vexlume {
 
@@ -168,10 +174,36 @@ void ScriptEditor::dragMoveEvent(QDragMoveEvent *event) {
     event->acceptProposedAction();
 }
 
+void ScriptEditor::insertGuarded(const QString &title, const QString &what, qsizetype size,
+                                 const std::function<void()> &insert) {
+    try {
+        if (buffer_.wouldOverflow(std::size_t(size)))
+            return emit refused(title, qtString(messages::scriptFull()));
+        insert();
+    } catch (const std::bad_alloc &) {
+        emit refused(title, qtString(messages::notEnoughMemory(what.toStdU16String())));
+    }
+}
+
+void ScriptEditor::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    insertGuarded(QStringLiteral("Paste"), QStringLiteral("paste the text"), text.size(),
+                  [this] { QsciScintilla::paste(); });
+}
+
+void ScriptEditor::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Paste))
+        return paste();
+    QsciScintilla::keyPressEvent(event);
+}
+
 void ScriptEditor::dropEvent(QDropEvent *event) {
     const QStringList paths = droppedFiles(event->mimeData());
-    if (paths.isEmpty())
-        return QsciScintilla::dropEvent(event);
+    if (paths.isEmpty()) {
+        const qsizetype size = event->mimeData() ? event->mimeData()->text().size() : 0;
+        return insertGuarded(QStringLiteral("Drop"), QStringLiteral("add the dropped text"), size,
+                             [this, event] { QsciScintilla::dropEvent(event); });
+    }
     event->acceptProposedAction();
     emit filesDropped(paths);
 }

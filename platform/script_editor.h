@@ -6,6 +6,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+
 namespace vexlume {
 
 // The script editor: a plain multi-line text box of red text on black, with no code-editor
@@ -31,7 +33,13 @@ public:
     // An entry of the editor's context menu, after its own and a separator.
     void addContextAction(QAction *action);
 
+public slots:
+    // A paste or a dropped text that would take the script past what it holds, or that runs out
+    // of memory, is refused with refused() and leaves the text as it was.
+    void paste() override;
+
 signals:
+    void refused(const QString &title, const QString &message);
     void mouseRested(long position, QPoint at);
     void mouseRestEnded();
     // Files dropped on the editor, in the order given; while anything listens, the editor does
@@ -44,6 +52,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab move along the window's keyboard order instead of typing a tab, so that
     // the keyboard can leave the editor; a tab already in the text stays as it is.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
@@ -53,6 +62,9 @@ private:
     void tellCaretAndSelection();
     // The local files a drag carries, when someone takes dropped files and all it carries are.
     QStringList droppedFiles(const QMimeData *data) const;
+    // Inserts text the way insert does, unless it would overflow the script or memory runs out.
+    void insertGuarded(const QString &title, const QString &what, qsizetype size,
+                       const std::function<void()> &insert);
 
     EditorScriptBuffer buffer_{*this};
     std::pair<long, long> toldSelection_{-1, -1};

@@ -29,6 +29,8 @@ CreateOutcome AppendFlashScript(ScriptBuffer &buffer, const ScriptOptions &optio
     const auto count = static_cast<std::size_t>(*steps);
     if (step.size() > kMaxScriptBlockUnits / count)
         return CreateOutcome::TooLarge;
+    if (buffer.wouldOverflow(step.size() * count))
+        return CreateOutcome::ScriptFull;
 
     // Built whole and appended once: the same text as appending step by step, without copying the
     // growing script once per step.

@@ -14,7 +14,8 @@ struct ScriptOptions;
 enum class CreateOutcome {
     Appended,        // the script was appended (nothing at all for zero or negative steps)
     StepsOutOfRange, // the steps text reads as a number outside -32768 to 32767
-    TooLarge,        // the script would be larger than the editor can hold
+    TooLarge,        // the steps would be more than one Create script appends
+    ScriptFull,      // the script would hold more than ScriptBuffer::kMaxUnits
     Cancelled,       // stopped on the way by its progress; the buffer is as it was
 };
 

@@ -5,6 +5,7 @@
 #include "script/utf16.h"
 
 #include <algorithm>
+#include <new>
 
 namespace vexlume {
 
@@ -35,18 +36,26 @@ void ScriptBuffer::append(std::u16string_view piece) {
 bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
     const std::size_t before = unitCount();
     const Selection kept = selection();
+    const auto takeOut = [&] {
+        replaceUnits(before, unitCount() - before, {});
+        select(kept);
+        endChange();
+    };
     beginChange();
-    for (std::size_t done = 0; done < piece.size();) {
-        // Each step is text of its own.
-        const std::size_t end = pieceEnd(piece, done, kStepUnits, true);
-        appendUnits(piece.substr(done, end - done));
-        done = end;
-        if (done < piece.size() && !goOn(done, piece.size())) {
-            replaceUnits(before, unitCount() - before, {});
-            select(kept);
-            endChange();
-            return false;
+    try {
+        for (std::size_t done = 0; done < piece.size();) {
+            // Each step is text of its own.
+            const std::size_t end = pieceEnd(piece, done, kStepUnits, true);
+            appendUnits(piece.substr(done, end - done));
+            done = end;
+            if (done < piece.size() && !goOn(done, piece.size())) {
+                takeOut();
+                return false;
+            }
         }
+    } catch (const std::bad_alloc &) {
+        takeOut(); // what the failed step held is free again
+        throw;
     }
     endChange();
     resetView();

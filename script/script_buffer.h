@@ -24,6 +24,10 @@ public:
     // How much appendInSteps appends between two looks at its progress: about a twentieth of a
     // second of the editor's work.
     static constexpr std::size_t kStepUnits = std::size_t{1} << 20;
+    // The most UTF-16 units a script holds, 134,217,728: Open, Create script, a drop and a paste
+    // that would take it further are refused, so that the user hears of it before the machine
+    // runs out of memory (bench/README.md has what such a script takes).
+    static constexpr std::size_t kMaxUnits = std::size_t{1} << 27;
 
     struct Selection {
         std::size_t start = 0;
@@ -43,11 +47,16 @@ public:
 
     // Replaces everything; the caret goes to the very start and the view back to the top.
     void SetText(std::u16string_view text);
+    // Whether count more units would take the script past kMaxUnits.
+    bool wouldOverflow(std::size_t count) const {
+        return count > kMaxUnits - std::min(length(), kMaxUnits);
+    }
     // The same result as SetText(Text() + piece), at the cost of the piece alone.
     void append(std::u16string_view piece);
     // The same, kStepUnits at a time and as one change to undo, telling goOn how far it has come
     // after each step. When goOn returns false what was appended is taken out again, the text and
-    // the selection are as they were, and the result is false.
+    // the selection are as they were, and the result is false; so they are when memory runs out on
+    // the way, and std::bad_alloc goes on to the caller.
     bool appendInSteps(std::u16string_view piece, const Progress &goOn);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);

@@ -7,6 +7,7 @@
 #include "files/prompts.h"
 #include "files/text_files.h"
 #include "platform/text_files_qt.h"
+#include "script/script_buffer.h"
 
 #include <QStringList>
 #include <QtTest>
@@ -119,6 +120,26 @@ private:
 
     QtTextFiles real_;
     const FileError failure_;
+};
+
+// A script a few units short of the most a script holds, which it only claims to be: nothing it
+// is given is kept, as nothing should be.
+class NearlyFullBuffer final : public ScriptBuffer {
+public:
+    static constexpr std::size_t kRoom = 10;
+    bool changed = false;
+
+private:
+    std::size_t unitCount() const override { return kMaxUnits - kRoom; }
+    std::u16string wholeText() const override { return {}; }
+    std::u16string units(std::size_t, std::size_t) const override { return {}; }
+    Selection selection() const override { return {}; }
+    void replaceWhole(std::u16string_view) override { changed = true; }
+    void appendUnits(std::u16string_view) override { changed = true; }
+    void replaceUnits(std::size_t, std::size_t, std::u16string_view) override { changed = true; }
+    void select(Selection) override {}
+    void takeFocus() override {}
+    void scrollToTop() override {}
 };
 
 } // namespace vexlume

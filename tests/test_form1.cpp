@@ -79,7 +79,6 @@ private slots:
     void undoBringsBackAClearedScript();
     void redoTakesBothKeys_data();
     void redoTakesBothKeys();
-    void refusesStepsOutOfRange_data();
     void refusesStepsOutOfRange();
     void fileCommandsShowTheRealDialog_data();
     void fileCommandsShowTheRealDialog();
@@ -698,27 +697,14 @@ void TestForm1::redoTakesBothKeys() {
     QVERIFY(text().isEmpty());
 }
 
-void TestForm1::refusesStepsOutOfRange_data() {
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("shownAs");
-    QTest::newRow("40000") << u"40000"_s << u"40000"_s;
-    QTest::newRow("-40000") << u"-40000"_s << u"-40000"_s;
-    QTest::newRow("beyond double") << u"1e400"_s << u"1e400"_s;
-    QTest::newRow("hexadecimal") << u"&H10000"_s << u"&H10000"_s;
-    QTest::newRow("a megabyte of digits") << QString(1 << 20, '9') << u"9999"_s;
-}
-
+// The steps field's text reaches the rule (tests/test_create_script.cpp has every case of it).
 void TestForm1::refusesStepsOutOfRange() {
-    QFETCH(QString, steps);
-    QFETCH(QString, shownAs);
     editor()->buffer().SetText(u"mine");
-    field("Text4")->setText(steps);
+    field("Text4")->setText(u"40000"_s);
     trigger("create");
-    QCOMPARE(window.prompts->warnings.size(), 1);
-    const QString shown = window.prompts->warnings[0];
-    QVERIFY2(shown.contains(shownAs) && shown.contains("-32768 to 32767"),
-             qPrintable(shown.left(200)));
-    QVERIFY2(shown.size() < 200, "the message shows the start of a long value only");
+    QCOMPARE(window.prompts->warnings,
+             QStringList{u"The Steps value \u201c40000\u201d is out of range.\n\nSteps must be a "
+                         u"number from -32768 to 32767."_s});
     QCOMPARE(text(), "mine");
 }
 

@@ -126,6 +126,8 @@ private slots:
     void saveKeepsWhatTheOwnerSetUp_data();
     void saveKeepsWhatTheOwnerSetUp();
     void aFolderThatTakesNoFileIsNamed();
+    void opensNoMoreThanTheScriptHolds_data();
+    void opensNoMoreThanTheScriptHolds();
     void savesOverAFileOfTheLongestName();
     void savesThroughALink_data();
     void savesThroughALink();
@@ -674,6 +676,30 @@ void TestScriptFiles::aFolderThatTakesNoFileIsNamed() {
         prompts.errors[0].contains(u"its folder \u201c"_s + inner + u"\u201d takes no new file"_s),
         qPrintable(prompts.errors[0]));
     QCOMPARE(readBytes(inner + u"/kept.cfg"_s), QByteArray("old\r\n"));
+}
+
+// A script holds at most 134,217,728 characters: a file that would take it further is refused.
+void TestScriptFiles::opensNoMoreThanTheScriptHolds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("just fits") << QByteArray("set name") << true; // with its line end, 10
+    QTest::newRow("one character more") << QByteArray("set name1") << false;
+}
+
+void TestScriptFiles::opensNoMoreThanTheScriptHolds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fits);
+    writeBytes(path(u"one.cfg"_s), bytes);
+    NearlyFullBuffer full;
+    QCOMPARE(appendScriptFile(full, path(u"one.cfg"_s).toStdU16String(), services),
+             fits ? FileOutcome::Done : FileOutcome::Failed);
+    QCOMPARE(full.changed, fits);
+    QCOMPARE(prompts.errors,
+             fits
+                 ? QStringList()
+                 : QStringList{u"Could not open \u201c"_s + path(u"one.cfg"_s) +
+                               u"\u201d: the script would then hold more than 134,217,728 "
+                               u"characters, the most it holds.\n\nThe script was not changed."_s});
 }
 
 // The file written first beside the target has a short name of its own, whatever the target's.

@@ -5,6 +5,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include "files/create_script.h"
 #include "files/messages.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
@@ -86,6 +87,12 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     createContextActions();
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
     connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);
+    connect(
+        Text1, &ScriptEditor::refused, this,
+        [this](const QString &title, const QString &message) {
+            services_.prompts->error(title.toStdU16String(), message.toStdU16String());
+        },
+        Qt::QueuedConnection);
 
     orderTabs();
     Text1->setFocus();
@@ -254,24 +261,7 @@ void Form1::clear2Click() {
 }
 
 void Form1::createClick() {
-    const CreateOutcome outcome = [this] {
-        const BusyWhile busy(*services_.prompts);
-        return AppendFlashScript(
-            Text1->buffer(), options(), [this](std::size_t done, std::size_t total) {
-                return services_.prompts->progress(messages::kCreateProgress, std::int64_t(done),
-                                                   std::int64_t(total));
-            });
-    }();
-    switch (outcome) {
-    case CreateOutcome::Appended:
-    case CreateOutcome::Cancelled:
-        return;
-    case CreateOutcome::StepsOutOfRange:
-        return services_.prompts->warning(
-            messages::kCreateTitle, messages::stepsOutOfRange(Text4->text().toStdU16String()));
-    case CreateOutcome::TooLarge:
-        return services_.prompts->warning(messages::kCreateTitle, messages::scriptTooLarge());
-    }
+    CreateScript(Text1->buffer(), options(), *services_.prompts);
 }
 
 void Form1::colourNamesClick() {

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each command when memory runs out on the way: it ends with "There is not enough memory to …"
+// and leaves the script (and a file on disk) as it was; nothing aborts. Each case runs in a
+// process of its own, this program again, whose address space is limited once the window is up.
+#include "tests/file_fixture.h"
+#include "tests/form1_fixture.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char kCaseVariable[] = "VEXLUME_MEMORY_CASE";
+constexpr char kFolderVariable[] = "VEXLUME_MEMORY_FOLDER";
+
+// About 32 MiB of script: a file as large as Open reads.
+QByteArray bigScript() {
+    const QByteArray step = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    return step.repeated((32 << 20) / step.size());
+}
+
+long addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::stol(line.substr(7)) * 1024;
+    return 0;
+}
+
+void limitAddressSpace(long bytes) {
+    const rlimit limit{rlim_t(bytes), RLIM_INFINITY};
+    QCOMPARE(::setrlimit(RLIMIT_AS, &limit), 0);
+}
+
+// The child's side: sets the case up, leaves it headroom MiB more than it has, runs the command
+// and prints what the user was told and how long the script is.
+int runCase(const QString &name, const QString &folder) {
+    Form1Fixture window;
+    window.make();
+    window.form->show();
+    ScriptEditor *editor = window.editor();
+    editor->buffer().SetText(u"mine\r\n");
+    long headroom = 60;
+    if (name == u"save") {
+        editor->buffer().SetText(QString::fromLatin1(bigScript()).toStdU16String());
+        window.dialog->choose(folder + u"/out.cfg"_s);
+        headroom = 40;
+    } else if (name == u"paste") {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(bigScript()));
+        headroom = 40;
+    } else if (name == u"create") {
+        window.form->findChild<QLineEdit *>(u"Text3"_s)->setText(QString(100, u'N'));
+        window.form->findChild<QLineEdit *>(u"Text4"_s)->setText(u"32767"_s);
+        headroom = 4;
+    } else if (name == u"open") {
+        window.dialog->choose(folder + u"/big.cfg"_s);
+    }
+    QCoreApplication::processEvents();
+    const std::size_t before = editor->buffer().length();
+
+    limitAddressSpace(addressSpace() + (headroom << 20));
+    QMimeData data;
+    if (name == u"open") {
+        window.trigger("Open");
+    } else if (name == u"create" || name == u"save") {
+        window.trigger(name.toLatin1().constData());
+    } else if (name == u"paste") {
+        QTest::keySequence(editor, QKeySequence::Paste);
+    } else if (name == u"drop") {
+        data.setUrls({QUrl::fromLocalFile(folder + u"/big.cfg"_s)});
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &drop);
+    }
+    QCoreApplication::processEvents(); // the messages sent after the command
+    limitAddressSpace(RLIM_INFINITY);
+
+    const QStringList told = window.prompts->errors + window.prompts->warnings;
+    std::printf("told: %s\nunchanged: %s\n", qPrintable(told.join(u" | "_s)),
+                editor->buffer().length() == before ? "yes" : "no");
+    return 0;
+}
+
+} // namespace
+
+class TestOutOfMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endsTheCommandWithAMessage_data();
+    void endsTheCommandWithAMessage();
+};
+
+void TestOutOfMemory::endsTheCommandWithAMessage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Open") << u"open"_s << u"There is not enough memory to open \u201c"_s;
+    QTest::newRow("Create script")
+        << u"create"_s << u"There is not enough memory to create the script."_s;
+    QTest::newRow("Save As") << u"save"_s << u"There is not enough memory to save \u201c"_s;
+    QTest::newRow("a dropped file") << u"drop"_s << u"There is not enough memory to open \u201c"_s;
+    QTest::newRow("Paste") << u"paste"_s << u"There is not enough memory to paste the text."_s;
+}
+
+void TestOutOfMemory::endsTheCommandWithAMessage() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#endif
+    QFETCH(QString, command);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(u"big.cfg"_s), bigScript());
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kCaseVariable), command);
+    environment.insert(QString::fromLatin1(kFolderVariable), folder.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60'000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(u"ended with %1: %2"_s.arg(child.exitCode())
+                            .arg(QString::fromUtf8(child.readAllStandardError().right(2000)))));
+    QVERIFY2(out.contains(u"told: "_s + told), qPrintable(out));
+    QVERIFY2(out.contains(u"unchanged: yes"_s), qPrintable(out));
+    QVERIFY(!QFile::exists(folder.filePath(u"out.cfg"_s)));
+}
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kCaseVariable))
+        return runCase(qEnvironmentVariable(kCaseVariable), qEnvironmentVariable(kFolderVariable));
+    TestOutOfMemory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_out_of_memory.moc"
