@@ -66,12 +66,17 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
         } else {
             std::unique_ptr<TextFileIn> file =
                 std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
-            // Read whole, then appended once: the same text as appending line by line.
-            std::u16string lines;
-            while (!file->atEnd())
-                lines.append(file->readLine()).append(LINE_END);
+            // Read whole, then appended once: the same text as appending line by line. Most
+            // scripts already are their lines with line ends, and are appended as they are.
             lostCharacters = file->lostCharacters();
-            file.reset(); // let the decoded file go before the editor takes its copy: a lower peak
+            std::u16string built;
+            const std::optional<std::u16string_view> whole = file->asLines();
+            if (!whole) {
+                while (!file->atEnd())
+                    built.append(file->readLine()).append(LINE_END);
+                file.reset(); // let the decoded text go before the editor takes its copy
+            }
+            const std::u16string_view lines = whole ? *whole : built;
             if (editor.wouldOverflow(lines.size()))
                 failure = FileError{FileError::Kind::ScriptFull, {}};
             else if (!lines.empty() && !editor.appendInSteps(lines, told(services, kOpenProgress)))

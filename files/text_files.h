@@ -52,6 +52,10 @@ public:
     virtual std::u16string_view readLine() = 0;
     // True when some bytes were not valid text in the encoding and were replaced.
     virtual bool lostCharacters() const = 0;
+    // The whole text, when it already is what Open appends of it (each line followed by a line
+    // end: no lone carriage return, and a line end at the end), so that it needs no copy; valid as
+    // long as the file. Nothing once a line has been read, or when it is not.
+    virtual std::optional<std::u16string_view> asLines() const { return std::nullopt; }
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before close() succeeds, so a

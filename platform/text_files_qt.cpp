@@ -93,13 +93,26 @@ public:
         , reader_({QStringView(text_).utf16(), std::size_t(text_.size())})
         , lost_(decoded.lost) {}
     bool atEnd() const override { return reader_.atEnd(); }
-    std::u16string_view readLine() override { return reader_.readLine(); }
+    std::u16string_view readLine() override {
+        read_ = true;
+        return reader_.readLine();
+    }
     bool lostCharacters() const override { return lost_; }
+    std::optional<std::u16string_view> asLines() const override {
+        const QStringView text(text_);
+        if (read_ || text.isEmpty() || !text.endsWith(QStringView(u"\r\n")))
+            return std::nullopt;
+        for (qsizetype at = text.indexOf(u'\r'); at >= 0; at = text.indexOf(u'\r', at + 2))
+            if (at + 1 == text.size() || text[at + 1] != u'\n')
+                return std::nullopt;
+        return std::u16string_view(text.utf16(), std::size_t(text.size()));
+    }
 
 private:
     const QString text_;
     LineReader reader_;
     const bool lost_;
+    bool read_ = false;
 };
 
 class FileOut final : public TextFileOut {

@@ -186,6 +186,8 @@ void TestScriptFiles::opensIntoTheEditor_data() {
         << QByteArray("a\r\nb") << u""_s << u"a\r\nb\r\n"_s;
     QTest::newRow("CR LF throughout") << QByteArray("a\r\nb\r\n") << u""_s << u"a\r\nb\r\n"_s;
     QTest::newRow("lone carriage return") << QByteArray("a\rb\r") << u""_s << u"a\r\nb\r\n"_s;
+    QTest::newRow("lone carriage return, CR LF at the end")
+        << QByteArray("a\rb\r\n") << u""_s << u"a\r\nb\r\n"_s;
     QTest::newRow("after text without a line end")
         << QByteArray("wait 5\r\n") << u"set name x"_s << u"set name xwait 5\r\n"_s;
     QTest::newRow("after a script") << QByteArray("b\r\n") << u"a\r\n"_s << u"a\r\nb\r\n"_s;
