@@ -7,6 +7,7 @@
 
 #include "files/create_script.h"
 #include "files/messages.h"
+#include "platform/freed_memory.h"
 #include "platform/picture_box.h"
 #include "platform/qt_strings.h"
 #include "platform/script_editor.h"
@@ -219,12 +220,14 @@ ScriptOptions Form1::options() const {
 
 void Form1::OpenClick() {
     OpenScriptFile(Text1->buffer(), services_.use());
+    returnFreedMemory();
 }
 
 void Form1::openFiles(const QStringList &paths) {
     for (const QString &path : paths)
         appendScriptFile(Text1->buffer(), QFileInfo(path).absoluteFilePath().toStdU16String(),
                          services_.use());
+    returnFreedMemory();
 }
 
 void Form1::openFilesOnceShown(const QStringList &paths) {
@@ -246,6 +249,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 
 void Form1::saveClick() {
     SaveScriptFile(Text1->buffer(), services_.use());
+    returnFreedMemory();
 }
 
 void Form1::selectClick() {
@@ -262,6 +266,7 @@ void Form1::clear2Click() {
 
 void Form1::createClick() {
     CreateScript(Text1->buffer(), options(), *services_.prompts);
+    returnFreedMemory();
 }
 
 void Form1::colourNamesClick() {
