@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 namespace vexlume {
 
@@ -12,17 +13,47 @@ namespace {
 // Thin, yet wide enough to ring a black letter on the grey.
 constexpr qreal kOutlineWidth = 2.0;
 
+// A few names' worth: the texts of the names shown lately.
+constexpr qsizetype kMostOutlines = 256;
+
+ColouredName::Outline laidOut(const QString &text, const QFont &font) {
+    ColouredName::Outline outline;
+    outline.letters.addText(0, 0, font, text);
+    QPainterPathStroker stroker;
+    stroker.setWidth(kOutlineWidth);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    outline.ring = stroker.createStroke(outline.letters);
+    outline.advance = QFontMetricsF(font).horizontalAdvance(text);
+    return outline;
+}
+
+ColouredName::Outline outlineOf(const QString &text, const QFont &font,
+                                ColouredName::Outlines *outlines) {
+    if (!outlines)
+        return laidOut(text, font);
+    const QString key = font.key() + QChar(0) + text;
+    if (const auto found = outlines->constFind(key); found != outlines->cend())
+        return *found;
+    if (outlines->size() >= kMostOutlines)
+        outlines->clear();
+    return *outlines->insert(key, laidOut(text, font));
+}
+
 } // namespace
 
-ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font) {
+ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
+                           Outlines *outlines) {
     const QFontMetricsF metrics(font);
     const qreal margin = kOutlineWidth / 2;
     qreal x = margin;
     for (const ColouredSpan &span : spans) {
         const QString text = QString::fromStdU16String(span.text);
-        Piece piece{QPainterPath(), QColor(QRgb(span.rgb))};
-        piece.path.addText(x, margin + metrics.ascent(), font, text);
-        x += metrics.horizontalAdvance(text);
+        const QPointF at(x, margin + metrics.ascent());
+        const Outline outline = outlineOf(text, font, outlines);
+        Piece piece{{outline.letters.translated(at), outline.ring.translated(at), outline.advance},
+                    QColor(QRgb(span.rgb))};
+        x += outline.advance;
         pieces_.push_back(std::move(piece));
         plain_ += text;
     }
@@ -34,12 +65,10 @@ void ColouredName::paint(QPainter &painter, QPointF topLeft) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(topLeft);
     // Every outline first, so that no outline cuts into the letter before it.
-    const QPen outline(QColor(kLetterOutline), kOutlineWidth, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin);
     for (const Piece &piece : pieces_)
-        painter.strokePath(piece.path, outline);
+        painter.fillPath(piece.outline.ring, QColor(kLetterOutline));
     for (const Piece &piece : pieces_)
-        painter.fillPath(piece.path, piece.colour);
+        painter.fillPath(piece.outline.letters, piece.colour);
     painter.restore();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPainterPath>
 
 #include <vector>
@@ -22,7 +23,17 @@ inline constexpr QRgb kLetterOutline = 0xFFD0D0D0;
 // A name laid out in its colours, drawn as the game will colour it.
 class ColouredName {
 public:
-    ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font);
+    // A text's shape and the ring around it, laid out from the origin, and how far it reaches.
+    struct Outline {
+        QPainterPath letters, ring;
+        qreal advance = 0;
+    };
+    // The outlines of texts laid out before, by font and text: each new outline loads the shape
+    // of every glyph and strokes it, far more work than the rest of a change of the name.
+    using Outlines = QHash<QString, Outline>;
+
+    ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
+                 Outlines *outlines = nullptr);
 
     QSizeF size() const { return size_; }
     QString plainText() const { return plain_; }
@@ -31,7 +42,7 @@ public:
 
 private:
     struct Piece {
-        QPainterPath path;
+        Outline outline; // where it stands
         QColor colour;
     };
     std::vector<Piece> pieces_;

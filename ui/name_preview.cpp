@@ -72,7 +72,7 @@ void NamePreview::showAfterClick(bool lineWasNamed) {
     if (!spans && lineWasNamed)
         showWarning(caret, at);
     else if (spans && !spans->empty())
-        showName(ColouredName(*spans, nameFont(font())), caret, at);
+        showName(ColouredName(*spans, nameFont(font()), &outlines_), caret, at);
     else
         return hide();
     hideTimer_.start(kAfterClickMilliseconds);
@@ -84,7 +84,7 @@ void NamePreview::mouseRested(long position, QPoint at) {
         return hide();
     fromRest_ = true;
     hideTimer_.stop();
-    showName(ColouredName(*spans, nameFont(font())), position, at);
+    showName(ColouredName(*spans, nameFont(font()), &outlines_), position, at);
 }
 
 void NamePreview::showName(ColouredName name, long position, QPoint at) {

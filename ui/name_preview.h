@@ -43,6 +43,7 @@ private:
 
     ScriptEditor *editor_;
     std::optional<ColouredName> name_;
+    ColouredName::Outlines outlines_; // of the names shown, for the next change of one
     QString warning_;
     bool fromRest_ = false;
     QTimer hideTimer_;
