@@ -15,6 +15,7 @@
 #include "ui/name_preview.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -427,23 +428,68 @@ void registerOpenToIdle(const Register &add, const Sizes &sizes, const QTemporar
             "open to idle/" + name,
             [kind, path](benchmark::State &state) {
                 double set = 0;
-                long peak = 0;
+                long peak = 0, resident = 0;
                 for (auto _ : state) {
                     const QList<QByteArray> fields =
                         probe({QString::fromLatin1(kind), path}, QStringLiteral("offscreen"));
                     set = fields.value(0).toDouble();
                     state.SetIterationTime(fields.value(1).toDouble());
                     peak = fields.value(2).toLong();
+                    resident = fields.value(3).toLong();
                 }
                 state.counters["set_s"] = set;
                 state.counters["peak_kB"] = double(peak);
+                state.counters["resident_kB"] = double(resident);
             },
             1)
             ->UseManualTime();
     };
     addRun("lines/ours", "open", lines);
     addRun("lines/bare", "bare-open", lines);
+    addRun("lines/bare wrapping", "bare-wrap-open", lines);
+    addRun("lines/bare wrapping, undo kept", "bare-wrap-append", lines);
     addRun("one line/ours", "open", oneLine);
+}
+
+// The program as a command, a process each run: --create writing a file, --version alone (what
+// starting the program costs), and dd writing the same bytes and syncing them, the least a
+// process that writes the file safely can take.
+void registerCommandLine(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {
+    const QString output = folder.filePath("command.cfg");
+    const QString steps = QString::number(sizes.steps);
+    const QString bytes = folder.filePath("command-bytes.cfg"); // what --create writes
+    {
+        QFile file(bytes);
+        const QByteArray step = QString::fromStdU16String(flashStep(options(1))).toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(step.repeated(sizes.steps) + "\r\n") < 0)
+            std::abort();
+    }
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        return [program, arguments](benchmark::State &state) {
+            for (auto _ : state) {
+                QProcess process;
+                QElapsedTimer clock;
+                clock.start();
+                process.start(program, arguments);
+                if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+                    std::abort();
+                state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+            }
+        };
+    };
+    add("command line/create",
+        run(QStringLiteral(PROGRAM), {QStringLiteral("--create"), QStringLiteral("--steps"), steps,
+                                      QStringLiteral("--output"), output}),
+        5)
+        ->UseManualTime();
+    add("command line/version", run(QStringLiteral(PROGRAM), {QStringLiteral("--version")}), 5)
+        ->UseManualTime();
+    add("command line/dd with fsync",
+        run(QStringLiteral("dd"),
+            {QStringLiteral("if=") + bytes, QStringLiteral("of=") + folder.filePath("dd.cfg"),
+             QStringLiteral("conv=fsync"), QStringLiteral("status=none")}),
+        5)
+        ->UseManualTime();
 }
 
 // Keeps the fastest of each benchmark's repetitions, so that the ratios can be printed at the end.
@@ -456,6 +502,7 @@ public:
         double seconds = 0;
         double peakKilobytes = 0;
         double setSeconds = 0;
+        double residentKilobytes = 0;
     };
 
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -469,6 +516,8 @@ public:
                 figure.seconds = seconds;
             if (const auto peak = run.counters.find("peak_kB"); peak != run.counters.end())
                 figure.peakKilobytes = std::max(figure.peakKilobytes, double(peak->second));
+            if (const auto held = run.counters.find("resident_kB"); held != run.counters.end())
+                figure.residentKilobytes = std::max(figure.residentKilobytes, double(held->second));
             if (const auto set = run.counters.find("set_s"); set != run.counters.end())
                 figure.setSeconds = figure.setSeconds == 0
                                         ? double(set->second)
@@ -486,7 +535,7 @@ private:
 // One figure of the run: a case's fastest time, its time to set the text, its peak memory, or a
 // fixed number (a goal stated in seconds).
 struct Figure {
-    enum Kind { Time, SetTime, PeakMegabytes, Fixed } kind;
+    enum Kind { Time, SetTime, PeakMegabytes, ResidentMegabytes, Fixed } kind;
     std::string name;
     double value = 0; // for Fixed
     double per = 1;   // the figure is divided by this: calls per iteration
@@ -500,6 +549,9 @@ Figure setTime(std::string name) {
 }
 Figure peak(std::string name) {
     return {Figure::PeakMegabytes, std::move(name)};
+}
+Figure resident(std::string name) {
+    return {Figure::ResidentMegabytes, std::move(name)};
 }
 Figure fixed(double value) {
     return {Figure::Fixed, {}, value};
@@ -551,6 +603,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"swatch click, end of long script / bare widget, same edit",
          time("swatch click/end of long script"),
          time("swatch click/bare widget, end of long script"), 1, "us", 1e6},
+        {"swatch click into the last name, with preview / empty editor",
+         time("swatch click into a name/with preview"), time("swatch click/empty editor"), 1.5,
+         "us", 1e6},
         {"swatch click into a name, with preview / without",
          time("swatch click into a name/with preview"), time("swatch click into a name/without"), 0,
          "us", 1e6},
@@ -570,6 +625,14 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          setTime("open to idle/lines/ours"), 2},
         {"Open " + open + ", peak memory / bare widget holding it (MB)",
          peak("open to idle/lines/ours"), peak("open to idle/lines/bare"), 1, "MB", 1},
+        {"Open " + open + ", time to idle / bare wrapping widget", time("open to idle/lines/ours"),
+         time("open to idle/lines/bare wrapping"), 1},
+        {"Open " + open + ", resident once idle / bare wrapping widget (MB)",
+         resident("open to idle/lines/ours"), resident("open to idle/lines/bare wrapping"), 1.1,
+         "MB", 1},
+        {"Open " + open + ", resident once idle / bare wrapping, undo kept (MB)",
+         resident("open to idle/lines/ours"),
+         resident("open to idle/lines/bare wrapping, undo kept"), 0, "MB", 1},
         {"Open " + open + ", bare widget: time to idle / to set the text",
          time("open to idle/lines/bare"), setTime("open to idle/lines/bare"), 0},
         {"Open " + megabytes(sizes.oneLineBytes) + " of one line, time to idle / 1 s",
@@ -578,6 +641,10 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          time("start-up/form1"), time("start-up/bare"), 1.1},
         {"start-up peak memory / bare window (MB)", peak("start-up/form1"), peak("start-up/bare"),
          1.2, "MB", 1},
+        {"--create " + full + " steps --output, process / dd conv=fsync of its bytes",
+         time("command line/create"), time("command line/dd with fsync"), 0},
+        {"--create " + full + " steps --output / --version, process", time("command line/create"),
+         time("command line/version"), 0},
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;
@@ -591,9 +658,10 @@ std::optional<double> measured(const Recorder &recorder, const Figure &figure) {
     if (found == recorder.figures().end())
         return std::nullopt;
     const Recorder::Figure &run = found->second;
-    const double value = figure.kind == Figure::Time      ? run.seconds
-                         : figure.kind == Figure::SetTime ? run.setSeconds
-                                                          : run.peakKilobytes / 1024;
+    const double value = figure.kind == Figure::Time                ? run.seconds
+                         : figure.kind == Figure::SetTime           ? run.setSeconds
+                         : figure.kind == Figure::ResidentMegabytes ? run.residentKilobytes / 1024
+                                                                    : run.peakKilobytes / 1024;
     if (value <= 0)
         return std::nullopt;
     return value / figure.per;
@@ -660,6 +728,7 @@ int main(int argc, char **argv) {
     registerParse(add);
     registerOpenToIdle(add, sizes, folder);
     registerStartup(add, platform);
+    registerCommandLine(add, sizes, folder);
 
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);

@@ -7,13 +7,16 @@
 //       nanoseconds) and the peak memory (kB);
 //   window_probe play
 //       plays the default script for ten loops and prints how long each loop took;
-//   window_probe open | bare-open FILE
+//   window_probe open | bare-open | bare-wrap-open | bare-wrap-append FILE
 //       opens FILE into the script editor as File > Open does, or sets it into a bare
-//       QsciScintilla, and prints the seconds until the text was in, the seconds until the editor
-//       had no background work left (wrapping), and the peak memory (kB).
+//       QsciScintilla (or one that wraps words and lays out the visible page only, as the script
+//       editor does; or such a one that appends it, keeping it for undo as Open does), and prints
+//       the seconds until the text was in, the seconds until the editor had no background work left
+//       (wrapping), the peak memory and the memory resident once idle (kB).
 #include "bench/stand_ins.h"
 #include "files/script_files.h"
 #include "platform/desktop_services.h"
+#include "platform/freed_memory.h"
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
 #include "script/flash_script.h"
@@ -40,14 +43,19 @@ using namespace vexlume;
 
 namespace {
 
-long peakKilobytes() {
+// A figure of /proc/self/status, in kB: VmHWM is the peak, VmRSS what is resident now.
+long statusKilobytes(const QByteArray &field = "VmHWM:") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (QByteArray line; !(line = status.readLine()).isEmpty();)
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long peakKilobytes() {
+    return statusKilobytes();
 }
 
 // Runs events until the editor is idle: fifty turns of the event loop in a row that each did
@@ -95,9 +103,16 @@ private:
     bool reported_ = false;
 };
 
-int open(bool bare, const QString &path) {
+int open(const QByteArray &kind, const QString &path) {
+    const bool bare = kind != "open";
     std::unique_ptr<QsciScintilla> editor =
         bare ? std::make_unique<QsciScintilla>() : std::make_unique<ScriptEditor>();
+    if (kind.startsWith("bare-wrap")) {
+        editor->setUtf8(true);
+        editor->setWrapMode(QsciScintilla::WrapWord);
+        editor->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                              QsciScintillaBase::SC_CACHE_PAGE);
+    }
     editor->resize(385, 305); // the script editor's size in the window
     editor->show();
     secondsUntilIdle();
@@ -107,16 +122,25 @@ int open(bool bare, const QString &path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return 1;
-        editor->setText(QStringDecoder(QStringConverter::System)(file.readAll()));
+        const QString text = QStringDecoder(QStringConverter::System)(file.readAll());
+        if (kind == "bare-wrap-append") {
+            const QByteArray bytes = text.toUtf8();
+            editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
+                                  bytes.constData());
+        } else {
+            editor->setText(text); // which forgets the undo history
+        }
     } else {
         FixedDialog dialog(path);
         QtTextFiles files;
         FailingPrompts prompts;
         OpenScriptFile(static_cast<ScriptEditor &>(*editor).buffer(), {dialog, files, prompts});
+        returnFreedMemory(); // as the window's Open does
     }
     const double setSeconds = double(set.nsecsElapsed()) / 1e9;
     const double idleSeconds = setSeconds + secondsUntilIdle();
-    std::printf("%.6f %.6f %ld\n", setSeconds, idleSeconds, peakKilobytes());
+    std::printf("%.6f %.6f %ld %ld\n", setSeconds, idleSeconds, peakKilobytes(),
+                statusKilobytes("VmRSS:"));
     return 0;
 }
 
@@ -155,8 +179,9 @@ int main(int argc, char *argv[]) {
     const QByteArray kind = argc > 1 ? argv[1] : "form1";
     if (kind == "play")
         return play();
-    if (kind == "open" || kind == "bare-open")
-        return argc > 2 ? open(kind == "bare-open", QString::fromLocal8Bit(argv[2])) : 2;
+    if (kind == "open" || (kind.startsWith("bare-") && kind.endsWith("-open")) ||
+        kind == "bare-wrap-append")
+        return argc > 2 ? open(kind, QString::fromLocal8Bit(argv[2])) : 2;
 
     std::unique_ptr<QWidget> window;
     if (kind == "bare") {
