@@ -3,15 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks it as a distribution would: every file in
 # place, the desktop entry and the AppStream metadata valid, the theme's icon sizes, the version.
-#   tools/check-install.sh BUILD_FOLDER VERSION
+#   tools/check-install.sh BUILD_FOLDER VERSION APPLICATION_ID PROGRAM_NAME
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 id=$3 program=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.example.VexlumeScriptMaker
-program=vexlume-script-maker
 failed=0
 fail() { echo "install check: $*" >&2; failed=1; }
 
