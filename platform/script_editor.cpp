@@ -47,9 +47,8 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setEolMode(EolWindows);
     setWrapMode(WrapWord);
     // Setting word wrap also makes Scintilla keep a layout of every line of the document, which
-    // each edit then walks: a swatch click near the end of a 65,534-line script took 0.7 ms
-    // instead of 11 µs, and a 10 MB file kept a core busy for a minute wrapping. Laying out the
-    // visible page only is enough, and long lines still wrap.
+    // each edit then walks (bench/README.md has what that cost). Laying out the visible page only
+    // is enough, and long lines still wrap.
     SendScintilla(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     // QScintilla shows annotations by default; the script has none, but while they are shown
     // every inserted line is laid out during the insert.

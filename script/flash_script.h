@@ -19,10 +19,10 @@ enum class CreateOutcome {
     Cancelled,       // stopped on the way by its progress; the buffer is as it was
 };
 
-// The most UTF-16 units one Create script may append, 4,194,304 (8 MiB, and as much again in the
-// editor's UTF-8): 32767 steps of a name and tag of a hundred characters. The editor takes such a
-// block in about a tenth of a second and wraps it in the background within three; a block of
-// 2^28 units, the limit before, held the window for seconds and took gigabytes.
+// The most UTF-16 units one Create script may append, 4,194,304 (8 MiB as UTF-16, 4 MiB of ASCII
+// in the editor's UTF-8): 32767 steps of a step of 128 characters, such as a tag and a name of a
+// hundred characters together. A larger block would hold the window up for long
+// (bench/README.md).
 inline constexpr std::size_t kMaxScriptBlockUnits = std::size_t{1} << 22;
 
 // One step of the flashing-name script: a "set name" line and a "wait" line.
