@@ -3,6 +3,7 @@
 // Colour names in the window: the editor's context menu, the dialog and what OK does to the
 // script.
 #include "platform/picture_box.h"
+#include "tests/design.h"
 #include "tests/form1_fixture.h"
 #include "ui/colour_names_dialog.h"
 
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::u16string kStep = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+const std::u16string kStep = design::kDefaultStep;
 
 std::u16string script(int steps, const std::u16string &step = kStep) {
     std::u16string text;

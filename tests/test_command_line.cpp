@@ -5,6 +5,7 @@
 #include "files/create_command.h"
 #include "platform/qt_strings.h"
 #include "script/script_options.h"
+#include "tests/design.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 #include "tests/test_locale.h"
@@ -24,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kStep = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+const QByteArray kStep = design::kDefaultStepBytes;
 
 QByteArray steps(int count, const QByteArray &step = kStep) {
     return step.repeated(count) + "\r\n"; // Save As ends the script with one more line end

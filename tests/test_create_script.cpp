@@ -5,6 +5,7 @@
 #include "files/create_script.h"
 #include "script/memory_script_buffer.h"
 #include "script/script_options.h"
+#include "tests/design.h"
 #include "tests/fakes.h"
 
 #include <QtTest>
@@ -30,9 +31,8 @@ void TestCreateScript::appendsTheSteps() {
     ScriptOptions options = defaultOptions();
     options.steps = u"2";
     QCOMPARE(CreateScript(editor, options, prompts), FileOutcome::Done);
-    QCOMPARE(
-        QString::fromStdU16String(editor.Text()),
-        u"mine\r\nset name -=ZOK=-Quillo-\r\nwait 10\r\nset name -=ZOK=-Quillo-\r\nwait 10\r\n"_s);
+    QCOMPARE(editor.Text(),
+             u"mine\r\n" + std::u16string(design::kDefaultStep) + design::kDefaultStep);
     QVERIFY(prompts.warnings.isEmpty() && prompts.errors.isEmpty());
 }
 

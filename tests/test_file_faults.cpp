@@ -3,6 +3,7 @@
 // Save As when the disk fails under it: whatever fails, and wherever, the old file stays byte for
 // byte as it was, no temporary file is left, and the message names the file and the system's
 // reason.
+#include "tests/design.h"
 #include "tests/fault_injection.h"
 #include "tests/file_fixture.h"
 
@@ -24,7 +25,7 @@ namespace {
 std::u16string script(int steps) {
     std::u16string text;
     for (int i = 0; i < steps; ++i)
-        text += u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+        text += design::kDefaultStep;
     return text;
 }
 
@@ -148,7 +149,7 @@ void TestFileFaults::keepsTheOldFileWhenTheDiskFails() {
         QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
         QByteArray expected;
         for (int i = 0; i < 5000; ++i)
-            expected += "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+            expected += design::kDefaultStepBytes;
         QCOMPARE(readBytes(where_ + "/kept.cfg"), expected + "\r\n");
         QVERIFY(prompts.errors.isEmpty());
         return;

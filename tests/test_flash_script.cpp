@@ -4,6 +4,7 @@
 #include "script/line_end.h"
 #include "script/memory_script_buffer.h"
 #include "script/script_options.h"
+#include "tests/design.h"
 
 #include <QtTest>
 
@@ -53,7 +54,7 @@ void TestFlashScript::writesOneStepPerCount_data() {
     QTest::addColumn<ScriptOptions>("options");
     QTest::addColumn<QString>("expected");
 
-    const QString step = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n"_s;
+    const QString step = QStringView(design::kDefaultStep).toString();
     QTest::newRow("defaults") << defaults << repeated(step, 10);
     QTest::newRow("one step") << withSteps(u"1") << step;
     QTest::newRow("rounded steps") << withSteps(u"2.5") << repeated(step, 2);
@@ -84,7 +85,7 @@ void TestFlashScript::appendsDirectlyAfterTheText() {
     buffer.SetSelStart(3);
     buffer.SetSelLength(2);
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"1")), CreateOutcome::Appended);
-    QCOMPARE(buffer.Text(), u"// mineset name -=ZOK=-Quillo-\r\nwait 10\r\n");
+    QCOMPARE(buffer.Text(), u"// mine" + std::u16string(design::kDefaultStep));
     QCOMPARE(buffer.SelStart(), std::size_t{0});
     QCOMPARE(buffer.SelLength(), std::size_t{0});
 }
@@ -95,7 +96,7 @@ void TestFlashScript::twiceGivesTwoBlocks() {
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"3")), CreateOutcome::Appended);
     std::u16string expected;
     for (int i = 0; i < 5; ++i)
-        expected += u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+        expected += design::kDefaultStep;
     QCOMPARE(buffer.Text(), expected);
 }
 
@@ -103,7 +104,7 @@ void TestFlashScript::writesTheLargestScript() {
     MemoryScriptBuffer buffer;
     QCOMPARE(AppendFlashScript(buffer, withSteps(u"32767")), CreateOutcome::Appended);
     const std::u16string text = buffer.Text();
-    const std::u16string step = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    const std::u16string step = design::kDefaultStep;
     QCOMPARE(text.size(), 32767 * step.size());
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = text.find(LINE_END, at)) != std::u16string::npos; at += 2)

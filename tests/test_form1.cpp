@@ -3,6 +3,7 @@
 #include "platform/desktop_services.h"
 #include "platform/message_prompts.h"
 #include "platform/picture_box.h"
+#include "tests/design.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
@@ -235,7 +236,7 @@ void TestForm1::createsTheScriptFromTheFields_data() {
                             << QString::fromUtf8(steps) << QString::fromUtf8(wait)
                             << QString::fromUtf8(step) << count;
     };
-    row("defaults", "-=ZOK=-", "Quillo-", "10", "10", "set name -=ZOK=-Quillo-\r\nwait 10\r\n", 10);
+    row("defaults", "-=ZOK=-", "Quillo-", "10", "10", design::kDefaultStepBytes, 10);
     row("edited", "", "Ace", "3", "25", "set name Ace\r\nwait 25\r\n", 3);
     row("typed with spaces", "[X] ", "b c", " 2 ", "", "set name [X] b c\r\nwait \r\n", 2);
     row("no steps", "a", "b", "0", "1", "", 0);

@@ -3,6 +3,7 @@
 // Each command when memory runs out on the way: it ends with "There is not enough memory to …"
 // and leaves the script (and a file on disk) as it was; nothing aborts. Each case runs in a
 // process of its own, this program again, whose address space is limited once the window is up.
+#include "tests/design.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 
@@ -29,7 +30,7 @@ constexpr char kFolderVariable[] = "VEXLUME_MEMORY_FOLDER";
 
 // About 32 MiB of script: a file as large as Open reads.
 QByteArray bigScript() {
-    const QByteArray step = "set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+    const QByteArray step = design::kDefaultStepBytes;
     return step.repeated((32 << 20) / step.size());
 }
 

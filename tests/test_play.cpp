@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play: which name shows when, by a clock the test sets, and what the window says of the script.
+#include "tests/design.h"
 #include "tests/form1_fixture.h"
 #include "ui/play_window.h"
 
@@ -131,7 +132,7 @@ void TestPlay::playsTheDefaultScriptForItsLength() {
     window->findChild<QSpinBox *>("rate")->setValue(60);
     std::u16string script;
     for (int i = 0; i < 10; ++i)
-        script += i % 2 ? u"set name -=ZOK=-Quillo-\r\nwait 10\r\n" : u"set name x\r\nwait 10\r\n";
+        script += i % 2 ? design::kDefaultStep : u"set name x\r\nwait 10\r\n";
     window->play(script);
     QCOMPARE(text("total"), u"10 names, 100 frames: 1.67 s at 60 frames per second"_s);
     at(1667 + 166); // a loop and a name on

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/timeline.h"
+#include "tests/design.h"
 
 #include <QtTest>
 
@@ -43,7 +44,7 @@ void TestTimeline::timesEachName_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QList<Entry>>("names");
     QTest::addColumn<quint64>("frames");
-    const QString step = u"set name -=ZOK=-Quillo-\r\nwait 10\r\n"_s;
+    const QString step = QStringView(design::kDefaultStep).toString();
     QList<Entry> ten;
     for (int i = 0; i < 10; ++i)
         ten << Entry{u"-=ZOK=-Quillo-"_s, 10, 14, 14};
