@@ -2,42 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The buffer operations that random sequences are made of, for the differential test and the
-// editor's fuzz target: each applied alike to the model and to the real editor.
+// The buffer operations that the buffer cases and random sequences are made of, for the shared
+// cases, the differential test and the editor's fuzz target: each applied alike to the model and
+// to the real editor.
 #include "script/script_buffer.h"
 
 #include <string_view>
 
 namespace vexlume {
 
-inline constexpr int kBufferOperations = 8;
+// The operations by their numbers, and how many there are.
+enum BufferOperation : int {
+    SetTextOp,
+    AppendOp,
+    SetSelStartOp,
+    SetSelLengthOp,
+    SetSelTextOp,
+    SelectAllOp,
+    ClearOp,
+    ClearSelectedOp,
+    kBufferOperations
+};
 
 // Operation op (below kBufferOperations); position serves the selection, piece the text.
 inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
                            std::u16string_view piece) {
     switch (op) {
-    case 0:
+    case SetTextOp:
         buffer.SetText(piece);
         break;
-    case 1:
+    case AppendOp:
         buffer.append(piece);
         break;
-    case 2:
+    case SetSelStartOp:
         buffer.SetSelStart(position);
         break;
-    case 3:
+    case SetSelLengthOp:
         buffer.SetSelLength(position);
         break;
-    case 4:
+    case SetSelTextOp:
         buffer.SetSelText(piece);
         break;
-    case 5:
+    case SelectAllOp:
         buffer.selectAll();
         break;
-    case 6:
+    case ClearOp:
         buffer.clear();
         break;
-    case 7:
+    case ClearSelectedOp:
         buffer.clearSelected();
         break;
     }
