@@ -8,6 +8,7 @@
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
 #include "platform/twips.h"
+#include "tests/design.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -38,22 +39,18 @@ bool solid(const QImage &image, QRect area, QRgb colour) {
     return true;
 }
 
-// The swatches as they must show, from the left: 375 twips square, 480 apart, from 720, 2520.
-struct Swatch {
-    const char *control;
-    QRgb colour;
-};
-constexpr Swatch kSwatches[] = {{"Picture2", 0xFFFF0000},  {"Picture3", 0xFF00FF00},
-                                {"Picture4", 0xFFFFFF00},  {"Picture5", 0xFF0000FF},
-                                {"Picture6", 0xFF00FFFF},  {"Picture7", 0xFFC00000},
-                                {"Picture8", 0xFFFFFFFF},  {"Picture9", 0xFF800080},
-                                {"Picture10", 0xFF808080}, {"Picture11", 0xFF000000}};
-constexpr int kSwatchSize = 375, kFirstLeft = 720, kTop = 2520, kStep = 480;
+// The swatches as they must show (tests/design.h).
+constexpr int kSwatchSize = design::kSwatchSizeTwips, kFirstLeft = design::kSwatches[0].leftTwips,
+              kTop = design::kSwatchTopTwips;
+
+QRgb colourOf(const design::Swatch &swatch) {
+    return 0xFF000000u | swatch.rgb;
+}
 
 // The top-left corner of the first swatch: the only square of its size in pure red.
 std::optional<QPoint> findFirstSwatch(const QImage &image) {
     const int size = twipsToPixels(kSwatchSize);
-    const QRgb red = kSwatches[0].colour;
+    const QRgb red = colourOf(design::kSwatches[0]);
     for (int y = 0; y + size <= image.height(); ++y)
         for (int x = 0; x + size <= image.width(); ++x)
             if (image.pixel(x, y) == red && solid(image, {x, y, size, size}, red))
@@ -271,11 +268,12 @@ int main(int argc, char *argv[]) {
     // Everything else is placed relative to the first swatch, as laid out in twips.
     const QPoint origin = *swatch - twipsRect(kFirstLeft, kTop, 0, 0).topLeft();
     const int size = twipsToPixels(kSwatchSize);
-    for (int i = 0; i < int(std::size(kSwatches)); ++i) {
-        const QRect box = twipsRect(kFirstLeft + kStep * i, kTop, kSwatchSize, kSwatchSize);
-        if (!solid(screen, {origin + box.topLeft(), QSize(size, size)}, kSwatches[i].colour)) {
+    for (int i = 0; i < int(std::size(design::kSwatches)); ++i) {
+        const QRect box = twipsRect(design::kSwatches[i].leftTwips, kTop, kSwatchSize, kSwatchSize);
+        if (!solid(screen, {origin + box.topLeft(), QSize(size, size)},
+                   colourOf(design::kSwatches[i]))) {
             std::fprintf(stderr, "real window check: swatch %s is not its colour\n",
-                         kSwatches[i].control);
+                         design::kSwatches[i].control);
             return 1;
         }
     }

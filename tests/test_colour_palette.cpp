@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/colour_palette.h"
 #include "script/memory_script_buffer.h"
+#include "tests/design.h"
 
 #include <QtTest>
 
@@ -18,16 +19,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<uint>("rgb");
         QTest::addColumn<int>("left");
-        QTest::newRow("red") << 0 << u"Picture2"_s << u"^1"_s << 0xFF0000u << 720;
-        QTest::newRow("green") << 1 << u"Picture3"_s << u"^2"_s << 0x00FF00u << 1200;
-        QTest::newRow("yellow") << 2 << u"Picture4"_s << u"^3"_s << 0xFFFF00u << 1680;
-        QTest::newRow("blue") << 3 << u"Picture5"_s << u"^4"_s << 0x0000FFu << 2160;
-        QTest::newRow("cyan") << 4 << u"Picture6"_s << u"^5"_s << 0x00FFFFu << 2640;
-        QTest::newRow("dark red") << 5 << u"Picture7"_s << u"^6"_s << 0xC00000u << 3120;
-        QTest::newRow("white") << 6 << u"Picture8"_s << u"^7"_s << 0xFFFFFFu << 3600;
-        QTest::newRow("purple") << 7 << u"Picture9"_s << u"^8"_s << 0x800080u << 4080;
-        QTest::newRow("grey") << 8 << u"Picture10"_s << u"^9"_s << 0x808080u << 4560;
-        QTest::newRow("black") << 9 << u"Picture11"_s << u"^0"_s << 0x000000u << 5040;
+        for (int order = 0; order < int(std::size(design::kSwatches)); ++order) {
+            const design::Swatch &swatch = design::kSwatches[order];
+            QTest::newRow(swatch.name)
+                << order << QString::fromLatin1(swatch.control) << QString::fromUtf16(swatch.code)
+                << uint(swatch.rgb) << swatch.leftTwips;
+        }
     }
     void rowReadsOneToNineThenZero() {
         QFETCH(int, order);
@@ -41,8 +38,8 @@ private slots:
         QCOMPARE(QString::fromStdU16String(std::u16string(swatch.code)), code);
         QCOMPARE(swatch.rgb, rgb);
         QCOMPARE(swatch.leftTwips, left);
-        QCOMPARE(kSwatchTopTwips, 2520);
-        QCOMPARE(kSwatchSizeTwips, 375);
+        QCOMPARE(kSwatchTopTwips, design::kSwatchTopTwips);
+        QCOMPARE(kSwatchSizeTwips, design::kSwatchSizeTwips);
     }
 
     void codeGoesInAtTheCaret() {
