@@ -336,16 +336,9 @@ void TestForm1::swatchPutsItsCodeAtTheCaret_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("red") << u"Picture2"_s << u"^1"_s << QColor(0xFF, 0x00, 0x00);
-    QTest::newRow("green") << u"Picture3"_s << u"^2"_s << QColor(0x00, 0xFF, 0x00);
-    QTest::newRow("yellow") << u"Picture4"_s << u"^3"_s << QColor(0xFF, 0xFF, 0x00);
-    QTest::newRow("blue") << u"Picture5"_s << u"^4"_s << QColor(0x00, 0x00, 0xFF);
-    QTest::newRow("cyan") << u"Picture6"_s << u"^5"_s << QColor(0x00, 0xFF, 0xFF);
-    QTest::newRow("dark red") << u"Picture7"_s << u"^6"_s << QColor(0xC0, 0x00, 0x00);
-    QTest::newRow("white") << u"Picture8"_s << u"^7"_s << QColor(0xFF, 0xFF, 0xFF);
-    QTest::newRow("purple") << u"Picture9"_s << u"^8"_s << QColor(0x80, 0x00, 0x80);
-    QTest::newRow("grey") << u"Picture10"_s << u"^9"_s << QColor(0x80, 0x80, 0x80);
-    QTest::newRow("black") << u"Picture11"_s << u"^0"_s << QColor(0x00, 0x00, 0x00);
+    for (const design::Swatch &swatch : design::kSwatches)
+        QTest::newRow(swatch.name) << QString::fromLatin1(swatch.control)
+                                   << QString::fromUtf16(swatch.code) << QColor(QRgb(swatch.rgb));
 }
 
 void TestForm1::swatchPutsItsCodeAtTheCaret() {
