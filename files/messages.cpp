@@ -44,7 +44,10 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
     if (error.kind != FileError::Kind::BackupKept)
         return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
                u"The file on disk was not changed";
-    const auto [backup, why] = namedReason(error.reason);
+    const auto [backup, system] = namedReason(error.reason);
+    // Only the system's own reason or a write that took nothing can cut an in-place write short.
+    const std::u16string why =
+        system.empty() ? reason(FileError{FileError::Kind::NoRoom, {}}, maxInputBytes) : system;
     return sentence + why + u"." + std::u16string(separator) +
            u"The file has other names (hard links), so it was written in place, and its old "
            u"text could not be put back: the old text is kept in " +

@@ -128,6 +128,8 @@ private slots:
     void aFolderThatTakesNoFileIsNamed();
     void opensNoMoreThanTheScriptHolds_data();
     void opensNoMoreThanTheScriptHolds();
+    void namesTheBackupThatKeepsTheOldText_data();
+    void namesTheBackupThatKeepsTheOldText();
     void savesOverAFileOfTheLongestName();
     void savesThroughALink_data();
     void savesThroughALink();
@@ -702,6 +704,31 @@ void TestScriptFiles::opensNoMoreThanTheScriptHolds() {
                  : QStringList{u"Could not open \u201c"_s + path(u"one.cfg"_s) +
                                u"\u201d: the script would then hold more than 134,217,728 "
                                u"characters, the most it holds.\n\nThe script was not changed."_s});
+}
+
+// A file of several names whose old text could not be put back: the message says where it is.
+void TestScriptFiles::namesTheBackupThatKeepsTheOldText_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the system's reason") << u"Input/output error"_s << u"Input/output error"_s;
+    QTest::newRow("no reason given") << u""_s << u"the file system took no more data"_s;
+}
+
+void TestScriptFiles::namesTheBackupThatKeepsTheOldText() {
+    QFETCH(QString, reason);
+    QFETCH(QString, shown);
+    FailingOutputFiles failing(
+        FileError{FileError::Kind::BackupKept,
+                  u"/f/.vexlume-abcdefgh\n"_s.toStdU16String() + reason.toStdU16String()});
+    editor.SetText(u"set name a");
+    dialog.choose(u"/f/kept.cfg"_s);
+    QCOMPARE(SaveScriptFile(editor, {dialog, failing, prompts}), FileOutcome::Failed);
+    QCOMPARE(
+        prompts.errors,
+        QStringList{u"Could not save \u201c/f/kept.cfg\u201d: "_s + shown +
+                    u".\n\nThe file has other names (hard links), so it was written in "
+                    u"place, and its old text could not be put back: the old text is kept in "
+                    u"\u201c/f/.vexlume-abcdefgh\u201d; the script is still in the editor."_s});
 }
 
 // The file written first beside the target has a short name of its own, whatever the target's.
