@@ -16,6 +16,11 @@ inline constexpr std::u16string_view kOpenTitle = u"Open File";
 inline constexpr std::u16string_view kSaveTitle = u"Save";
 inline constexpr std::u16string_view kCreateTitle = u"Create script";
 inline constexpr std::u16string_view kColourNamesTitle = u"Colour names";
+inline constexpr std::u16string_view kPasteTitle = u"Paste";
+inline constexpr std::u16string_view kDropTitle = u"Drop";
+// What a paste and a drop of text do, as the end of "There is not enough memory to …".
+inline constexpr std::u16string_view kPasteWork = u"paste the text";
+inline constexpr std::u16string_view kDropWork = u"add the dropped text";
 inline constexpr std::u16string_view kNoNameLine =
     u"There is no \u201cset name\u201d line to colour here.\n\nSelect the lines to colour, or "
     u"select nothing to colour every name of the script.";

@@ -173,21 +173,23 @@ void ScriptEditor::dragMoveEvent(QDragMoveEvent *event) {
     event->acceptProposedAction();
 }
 
-void ScriptEditor::insertGuarded(const QString &title, const QString &what, qsizetype size,
+void ScriptEditor::insertGuarded(std::u16string_view title, std::u16string_view what,
+                                 const std::function<qsizetype()> &size,
                                  const std::function<void()> &insert) {
     try {
-        if (buffer_.wouldOverflow(std::size_t(size)))
-            return emit refused(title, qtString(messages::scriptFull()));
+        if (buffer_.wouldOverflow(std::size_t(size())))
+            return emit refused(qtString(title), qtString(messages::scriptFull()));
         insert();
     } catch (const std::bad_alloc &) {
-        emit refused(title, qtString(messages::notEnoughMemory(what.toStdU16String())));
+        emit refused(qtString(title), qtString(messages::notEnoughMemory(what)));
     }
 }
 
 void ScriptEditor::paste() {
-    const QString text = QGuiApplication::clipboard()->text();
-    insertGuarded(QStringLiteral("Paste"), QStringLiteral("paste the text"), text.size(),
-                  [this] { QsciScintilla::paste(); });
+    insertGuarded(
+        messages::kPasteTitle, messages::kPasteWork,
+        [] { return QGuiApplication::clipboard()->text().size(); },
+        [this] { QsciScintilla::paste(); });
 }
 
 void ScriptEditor::keyPressEvent(QKeyEvent *event) {
@@ -199,9 +201,10 @@ void ScriptEditor::keyPressEvent(QKeyEvent *event) {
 void ScriptEditor::dropEvent(QDropEvent *event) {
     const QStringList paths = droppedFiles(event->mimeData());
     if (paths.isEmpty()) {
-        const qsizetype size = event->mimeData() ? event->mimeData()->text().size() : 0;
-        return insertGuarded(QStringLiteral("Drop"), QStringLiteral("add the dropped text"), size,
-                             [this, event] { QsciScintilla::dropEvent(event); });
+        return insertGuarded(
+            messages::kDropTitle, messages::kDropWork,
+            [event] { return event->mimeData() ? event->mimeData()->text().size() : 0; },
+            [this, event] { QsciScintilla::dropEvent(event); });
     }
     event->acceptProposedAction();
     emit filesDropped(paths);

@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <string_view>
 
 namespace vexlume {
 
@@ -62,9 +63,10 @@ private:
     void tellCaretAndSelection();
     // The local files a drag carries, when someone takes dropped files and all it carries are.
     QStringList droppedFiles(const QMimeData *data) const;
-    // Inserts text the way insert does, unless it would overflow the script or memory runs out.
-    void insertGuarded(const QString &title, const QString &what, qsizetype size,
-                       const std::function<void()> &insert);
+    // Inserts text the way insert does, unless the text (of size() units) would overflow the
+    // script, or memory runs out.
+    void insertGuarded(std::u16string_view title, std::u16string_view what,
+                       const std::function<qsizetype()> &size, const std::function<void()> &insert);
 
     EditorScriptBuffer buffer_{*this};
     std::pair<long, long> toldSelection_{-1, -1};
