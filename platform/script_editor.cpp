@@ -38,6 +38,17 @@ void installAccessibleOnce() {
 
 } // namespace
 
+// The script is shown in one style, so the document does without the style byte Scintilla keeps
+// for every byte of text otherwise: as much memory again as the text. QsciScintilla still holds
+// the handle of the document it made, which it uses again only in setDocument(), never called
+// here.
+ScriptEditor::UnstyledDocument::UnstyledDocument(QsciScintillaBase &editor) {
+    auto *const document = reinterpret_cast<void *>(
+        editor.SendScintilla(SCI_CREATEDOCUMENT, 0UL, long(SC_DOCUMENTOPTION_STYLES_NONE)));
+    editor.SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    editor.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document); // the editor holds it now
+}
+
 ScriptEditor::ScriptEditor(QWidget *parent)
     : QsciScintilla(parent) {
     installAccessibleOnce();

@@ -68,6 +68,10 @@ private:
     void insertGuarded(std::u16string_view title, std::u16string_view what,
                        const std::function<qsizetype()> &size, const std::function<void()> &insert);
 
+    // Made before the buffer, which indexes the document's lines.
+    struct UnstyledDocument {
+        explicit UnstyledDocument(QsciScintillaBase &editor);
+    } document_{*this};
     EditorScriptBuffer buffer_{*this};
     std::pair<long, long> toldSelection_{-1, -1};
     QList<QAction *> contextActions_;
