@@ -32,12 +32,11 @@ ColouredName::Outline outlineOf(const QString &text, const QFont &font,
                                 ColouredName::Outlines *outlines) {
     if (!outlines)
         return laidOut(text, font);
-    const QString key = font.key() + QChar(0) + text;
-    if (const auto found = outlines->constFind(key); found != outlines->cend())
+    if (outlines->font != font || outlines->byText.size() >= kMostOutlines)
+        *outlines = {font, {}};
+    if (const auto found = outlines->byText.constFind(text); found != outlines->byText.cend())
         return *found;
-    if (outlines->size() >= kMostOutlines)
-        outlines->clear();
-    return *outlines->insert(key, laidOut(text, font));
+    return *outlines->byText.insert(text, laidOut(text, font));
 }
 
 } // namespace
@@ -46,14 +45,12 @@ ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &
                            Outlines *outlines) {
     const QFontMetricsF metrics(font);
     const qreal margin = kOutlineWidth / 2;
+    const qreal baseline = margin + metrics.ascent();
     qreal x = margin;
     for (const ColouredSpan &span : spans) {
         const QString text = QString::fromStdU16String(span.text);
-        const QPointF at(x, margin + metrics.ascent());
-        const Outline outline = outlineOf(text, font, outlines);
-        Piece piece{{outline.letters.translated(at), outline.ring.translated(at), outline.advance},
-                    QColor(QRgb(span.rgb))};
-        x += outline.advance;
+        Piece piece{outlineOf(text, font, outlines), {x, baseline}, QColor(QRgb(span.rgb))};
+        x += piece.outline.advance;
         pieces_.push_back(std::move(piece));
         plain_ += text;
     }
@@ -65,10 +62,15 @@ void ColouredName::paint(QPainter &painter, QPointF topLeft) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(topLeft);
     // Every outline first, so that no outline cuts into the letter before it.
-    for (const Piece &piece : pieces_)
+    const QTransform origin = painter.transform();
+    for (const Piece &piece : pieces_) {
+        painter.setTransform(QTransform::fromTranslate(piece.at.x(), piece.at.y()) * origin);
         painter.fillPath(piece.outline.ring, QColor(kLetterOutline));
-    for (const Piece &piece : pieces_)
+    }
+    for (const Piece &piece : pieces_) {
+        painter.setTransform(QTransform::fromTranslate(piece.at.x(), piece.at.y()) * origin);
         painter.fillPath(piece.outline.letters, piece.colour);
+    }
     painter.restore();
 }
 

@@ -28,9 +28,12 @@ public:
         QPainterPath letters, ring;
         qreal advance = 0;
     };
-    // The outlines of texts laid out before, by font and text: each new outline loads the shape
-    // of every glyph and strokes it, far more work than the rest of a change of the name.
-    using Outlines = QHash<QString, Outline>;
+    // The outlines of texts laid out before in one font: each new outline loads the shape of
+    // every glyph and strokes it, far more work than the rest of a change of the name.
+    struct Outlines {
+        QFont font;
+        QHash<QString, Outline> byText;
+    };
 
     ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
                  Outlines *outlines = nullptr);
@@ -42,7 +45,8 @@ public:
 
 private:
     struct Piece {
-        Outline outline; // where it stands
+        Outline outline; // shared with the outlines laid out before
+        QPointF at;      // where its origin stands
         QColor colour;
     };
     std::vector<Piece> pieces_;

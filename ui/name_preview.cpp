@@ -40,7 +40,8 @@ std::optional<std::vector<ColouredSpan>> spansOf(const QString &line) {
 NamePreview::NamePreview(ScriptEditor *editor)
     : QWidget(editor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus)
-    , editor_(editor) {
+    , editor_(editor)
+    , nameFont_(nameFont(font())) {
     setObjectName(QStringLiteral("namePreview"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -65,14 +66,14 @@ bool NamePreview::codeLineIsNamed() const {
 
 void NamePreview::showAfterClick(bool lineWasNamed) {
     const long caret = editor_->caretPosition();
-    const QRect point = editor_->pointAt(caret);
-    const QPoint at(point.x(), point.y() + point.height());
+    const QRect line = editor_->pointAt(caret);
+    const QPoint at(line.x(), line.y() + line.height());
     const auto spans = spansOf(editor_->lineTextAt(caret));
     fromRest_ = false;
     if (!spans && lineWasNamed)
-        showWarning(caret, at);
+        showWarning(line, at);
     else if (spans && !spans->empty())
-        showName(ColouredName(*spans, nameFont(font()), &outlines_), caret, at);
+        showName(ColouredName(*spans, nameFont_, &outlines_), line, at);
     else
         return hide();
     hideTimer_.start(kAfterClickMilliseconds);
@@ -84,29 +85,28 @@ void NamePreview::mouseRested(long position, QPoint at) {
         return hide();
     fromRest_ = true;
     hideTimer_.stop();
-    showName(ColouredName(*spans, nameFont(font()), &outlines_), position, at);
+    showName(ColouredName(*spans, nameFont_, &outlines_), editor_->pointAt(position), at);
 }
 
-void NamePreview::showName(ColouredName name, long position, QPoint at) {
+void NamePreview::showName(ColouredName name, QRect line, QPoint at) {
     const QSize size = (name.size() + QSizeF(2 * kPadding, 2 * kPadding)).toSize();
     setAccessibleName(name.plainText());
     name_ = std::move(name);
     warning_.clear();
-    place(position, at, size);
+    place(line, at, size);
 }
 
-void NamePreview::showWarning(long position, QPoint at) {
+void NamePreview::showWarning(QRect line, QPoint at) {
     warning_ = QString::fromStdU16String(std::u16string(messages::kCodeInsideCommand));
     name_.reset();
     const QRect text =
         QFontMetrics(warningFont(font()))
             .boundingRect(QRect(0, 0, kWarningWidth, 1000), Qt::TextWordWrap, warning_);
     setAccessibleName(warning_);
-    place(position, at, text.size() + QSize(2 * kPadding, 2 * kPadding));
+    place(line, at, text.size() + QSize(2 * kPadding, 2 * kPadding));
 }
 
-void NamePreview::place(long position, QPoint at, QSize size) {
-    const QRect line = editor_->pointAt(position);
+void NamePreview::place(QRect line, QPoint at, QSize size) {
     QWidget *viewport = editor_->viewport();
     QPoint topLeft = viewport->mapToGlobal(QPoint(at.x() + kGap, line.y() - size.height()));
     const QRect screen = viewport->screen()->availableGeometry();
@@ -118,8 +118,10 @@ void NamePreview::place(long position, QPoint at, QSize size) {
     setGeometry(QRect(topLeft, size));
     update();
     const bool wasVisible = isVisible();
-    show();
-    raise();
+    if (!wasVisible) { // a window shown is on top; shown again in place, it stays so
+        show();
+        raise();
+    }
     // Told again when it shows other text in place, as a screen reader reads a new tooltip.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this,
@@ -139,6 +141,12 @@ void NamePreview::paintEvent(QPaintEvent *) {
     painter.setFont(warningFont(font()));
     painter.drawText(rect().adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap,
                      warning_);
+}
+
+void NamePreview::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        nameFont_ = nameFont(font());
+    QWidget::changeEvent(event);
 }
 
 bool NamePreview::eventFilter(QObject *watched, QEvent *event) {

@@ -31,17 +31,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mouseRested(long position, QPoint at);
-    void showName(ColouredName name, long position, QPoint at);
-    void showWarning(long position, QPoint at);
+    // The line's rectangle is pointAt() of a position in it.
+    void showName(ColouredName name, QRect line, QPoint at);
+    void showWarning(QRect line, QPoint at);
     // Beside the line, just above it and right of the point, so that it covers neither the line
     // nor the lines below it, where the next click is likely to go.
-    void place(long position, QPoint at, QSize size);
+    void place(QRect line, QPoint at, QSize size);
 
     ScriptEditor *editor_;
+    QFont nameFont_; // kept, so that each name finds the font's glyphs already loaded
     std::optional<ColouredName> name_;
     ColouredName::Outlines outlines_; // of the names shown, for the next change of one
     QString warning_;
