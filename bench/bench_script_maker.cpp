@@ -204,21 +204,42 @@ void registerCreate(const Register &add, const Sizes &sizes) {
     }
 }
 
+struct ClickKind {
+    bool preview = false; // the name's preview shown after the click, as the window does
+    bool painted = false; // the paint that follows timed too
+};
+
+// One swatch click per run at `caret` of the editor holding `text`, the click taken back outside
+// the timed part.
+void clickRuns(benchmark::State &state, const std::u16string &text, std::size_t caret,
+               ClickKind kind) {
+    Editor editor;
+    editor.reset(text);
+    std::optional<NamePreview> names;
+    if (kind.preview)
+        names.emplace(&editor.widget());
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.widget().undo();
+        editor.buffer().SetSelStart(caret);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const bool named = names && names->codeLineIsNamed();
+        InsertCode(editor.buffer(), kPalette[0].code);
+        if (names)
+            names->showAfterClick(named);
+        if (kind.painted)
+            QCoreApplication::processEvents();
+    }
+}
+
 void registerEditing(const Register &add, const Sizes &sizes) {
     const std::u16string longScript = script(sizes.steps);
     for (const bool full : {false, true}) {
         add(full ? "swatch click/end of long script" : "swatch click/empty editor",
             [full, longScript](benchmark::State &state) {
-                Editor editor;
-                editor.reset(full ? longScript : std::u16string());
-                for (auto _ : state) {
-                    state.PauseTiming();
-                    editor.widget().undo();
-                    editor.buffer().SetSelStart(editor.buffer().length());
-                    QCoreApplication::processEvents();
-                    state.ResumeTiming();
-                    InsertCode(editor.buffer(), kPalette[0].code);
-                }
+                const std::u16string text = full ? longScript : std::u16string();
+                clickRuns(state, text, text.size(), {});
             });
     }
     // The same two characters put in at the end of the same script by the bare widget.
@@ -236,28 +257,22 @@ void registerEditing(const Register &add, const Sizes &sizes) {
         }
     });
     // The same click into the last name of the long script, once as the window does it, with
-    // the preview of the name at the caret, and once without.
+    // the preview of the name at the caret, and once without; between "-=ZOK=-" and "Quillo-".
+    const std::size_t intoName = longScript.size() - 34 + 16;
     for (const bool preview : {false, true}) {
         add(preview ? "swatch click into a name/with preview" : "swatch click into a name/without",
-            [preview, longScript](benchmark::State &state) {
-                Editor editor;
-                editor.reset(longScript);
-                NamePreview names(&editor.widget());
-                // Between "-=ZOK=-" and "Quillo-" of the last set name line.
-                const std::size_t caret = longScript.size() - 34 + 16;
-                for (auto _ : state) {
-                    state.PauseTiming();
-                    editor.widget().undo();
-                    editor.buffer().SetSelStart(caret);
-                    QCoreApplication::processEvents();
-                    state.ResumeTiming();
-                    const bool named = preview && names.codeLineIsNamed();
-                    InsertCode(editor.buffer(), kPalette[0].code);
-                    if (preview)
-                        names.showAfterClick(named);
-                }
+            [preview, longScript, intoName](benchmark::State &state) {
+                clickRuns(state, longScript, intoName, {preview, false});
             });
     }
+    // And with the paint that follows each click, as a user clicking sees it.
+    add("swatch click, painted/empty editor", [](benchmark::State &state) {
+        clickRuns(state, {}, 0, {false, true});
+    });
+    add("swatch click, painted/into a name, with preview",
+        [longScript, intoName](benchmark::State &state) {
+            clickRuns(state, longScript, intoName, {true, true});
+        });
     add("select all/ours", [longScript](benchmark::State &state) {
         Editor editor;
         editor.reset(longScript);
@@ -606,6 +621,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"swatch click into the last name, with preview / empty editor",
          time("swatch click into a name/with preview"), time("swatch click/empty editor"), 1.5,
          "us", 1e6},
+        {"swatch click and its paint: into the last name, with preview / empty editor",
+         time("swatch click, painted/into a name, with preview"),
+         time("swatch click, painted/empty editor"), 1.5, "us", 1e6},
         {"swatch click into a name, with preview / without",
          time("swatch click into a name/with preview"), time("swatch click into a name/without"), 0,
          "us", 1e6},
