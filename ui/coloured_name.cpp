@@ -4,53 +4,66 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPathStroker>
+#include <QTextLayout>
 
 namespace vexlume {
 
 namespace {
 
-// Thin, yet wide enough to ring a black letter on the grey.
-constexpr qreal kOutlineWidth = 2.0;
+// A light ring one pixel wide around each letter: the letter drawn once at each of these offsets.
+constexpr qreal kOutlineWidth = 1.0;
+constexpr qreal kDiagonal = 0.7071;
+constexpr QPointF kRing[] = {{-1, 0},
+                             {1, 0},
+                             {0, -1},
+                             {0, 1},
+                             {-kDiagonal, -kDiagonal},
+                             {kDiagonal, -kDiagonal},
+                             {-kDiagonal, kDiagonal},
+                             {kDiagonal, kDiagonal}};
 
 // A few names' worth: the texts of the names shown lately.
-constexpr qsizetype kMostOutlines = 256;
+constexpr qsizetype kMostShapes = 256;
 
-ColouredName::Outline laidOut(const QString &text, const QFont &font) {
-    ColouredName::Outline outline;
-    outline.letters.addText(0, 0, font, text);
-    QPainterPathStroker stroker;
-    stroker.setWidth(kOutlineWidth);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    outline.ring = stroker.createStroke(outline.letters);
-    outline.advance = QFontMetricsF(font).horizontalAdvance(text);
-    return outline;
+ColouredName::Shape shaped(const QString &text, const QFont &font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ColouredName::Shape shape{layout.glyphRuns(), line.naturalTextWidth()};
+    // From the baseline, so that pieces of any text line up.
+    const QPointF baseline(0, line.ascent());
+    for (QGlyphRun &run : shape.glyphs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF &position : positions)
+            position -= baseline;
+        run.setPositions(positions);
+    }
+    return shape;
 }
 
-ColouredName::Outline outlineOf(const QString &text, const QFont &font,
-                                ColouredName::Outlines *outlines) {
-    if (!outlines)
-        return laidOut(text, font);
-    if (outlines->font != font || outlines->byText.size() >= kMostOutlines)
-        *outlines = {font, {}};
-    if (const auto found = outlines->byText.constFind(text); found != outlines->byText.cend())
+ColouredName::Shape shapeOf(const QString &text, const QFont &font, ColouredName::Shapes *shapes) {
+    if (!shapes)
+        return shaped(text, font);
+    if (shapes->font != font || shapes->byText.size() >= kMostShapes)
+        *shapes = {font, {}};
+    if (const auto found = shapes->byText.constFind(text); found != shapes->byText.cend())
         return *found;
-    return *outlines->byText.insert(text, laidOut(text, font));
+    return *shapes->byText.insert(text, shaped(text, font));
 }
 
 } // namespace
 
 ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
-                           Outlines *outlines) {
+                           Shapes *shapes) {
     const QFontMetricsF metrics(font);
-    const qreal margin = kOutlineWidth / 2;
+    const qreal margin = kOutlineWidth;
     const qreal baseline = margin + metrics.ascent();
     qreal x = margin;
     for (const ColouredSpan &span : spans) {
         const QString text = QString::fromStdU16String(span.text);
-        Piece piece{outlineOf(text, font, outlines), {x, baseline}, QColor(QRgb(span.rgb))};
-        x += piece.outline.advance;
+        Piece piece{shapeOf(text, font, shapes), {x, baseline}, QColor(QRgb(span.rgb))};
+        x += piece.shape.advance;
         pieces_.push_back(std::move(piece));
         plain_ += text;
     }
@@ -59,17 +72,16 @@ ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &
 
 void ColouredName::paint(QPainter &painter, QPointF topLeft) const {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(topLeft);
-    // Every outline first, so that no outline cuts into the letter before it.
-    const QTransform origin = painter.transform();
+    // Every ring first, so that no ring cuts into the letter before it.
+    painter.setPen(QColor(kLetterOutline));
+    for (const Piece &piece : pieces_)
+        for (const QPointF offset : kRing)
+            for (const QGlyphRun &run : piece.shape.glyphs)
+                painter.drawGlyphRun(topLeft + piece.at + offset, run);
     for (const Piece &piece : pieces_) {
-        painter.setTransform(QTransform::fromTranslate(piece.at.x(), piece.at.y()) * origin);
-        painter.fillPath(piece.outline.ring, QColor(kLetterOutline));
-    }
-    for (const Piece &piece : pieces_) {
-        painter.setTransform(QTransform::fromTranslate(piece.at.x(), piece.at.y()) * origin);
-        painter.fillPath(piece.outline.letters, piece.colour);
+        painter.setPen(piece.colour);
+        for (const QGlyphRun &run : piece.shape.glyphs)
+            painter.drawGlyphRun(topLeft + piece.at, run);
     }
     painter.restore();
 }

@@ -6,8 +6,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
-#include <QPainterPath>
+#include <QList>
 
 #include <vector>
 
@@ -23,20 +24,20 @@ inline constexpr QRgb kLetterOutline = 0xFFD0D0D0;
 // A name laid out in its colours, drawn as the game will colour it.
 class ColouredName {
 public:
-    // A text's shape and the ring around it, laid out from the origin, and how far it reaches.
-    struct Outline {
-        QPainterPath letters, ring;
+    // A text shaped into glyphs, from the origin on its baseline, and how far it reaches.
+    struct Shape {
+        QList<QGlyphRun> glyphs;
         qreal advance = 0;
     };
-    // The outlines of texts laid out before in one font: each new outline loads the shape of
-    // every glyph and strokes it, far more work than the rest of a change of the name.
-    struct Outlines {
+    // The texts shaped before in one font, so that a name that changes by a code reshapes only
+    // the pieces that changed.
+    struct Shapes {
         QFont font;
-        QHash<QString, Outline> byText;
+        QHash<QString, Shape> byText;
     };
 
     ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
-                 Outlines *outlines = nullptr);
+                 Shapes *shapes = nullptr);
 
     QSizeF size() const { return size_; }
     QString plainText() const { return plain_; }
@@ -45,8 +46,8 @@ public:
 
 private:
     struct Piece {
-        Outline outline; // shared with the outlines laid out before
-        QPointF at;      // where its origin stands
+        Shape shape;
+        QPointF at; // where its origin stands
         QColor colour;
     };
     std::vector<Piece> pieces_;

@@ -73,7 +73,7 @@ void NamePreview::showAfterClick(bool lineWasNamed) {
     if (!spans && lineWasNamed)
         showWarning(line, at);
     else if (spans && !spans->empty())
-        showName(ColouredName(*spans, nameFont_, &outlines_), line, at);
+        showName(ColouredName(*spans, nameFont_, &shapes_), line, at);
     else
         return hide();
     hideTimer_.start(kAfterClickMilliseconds);
@@ -85,7 +85,7 @@ void NamePreview::mouseRested(long position, QPoint at) {
         return hide();
     fromRest_ = true;
     hideTimer_.stop();
-    showName(ColouredName(*spans, nameFont_, &outlines_), editor_->pointAt(position), at);
+    showName(ColouredName(*spans, nameFont_, &shapes_), editor_->pointAt(position), at);
 }
 
 void NamePreview::showName(ColouredName name, QRect line, QPoint at) {

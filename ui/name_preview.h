@@ -46,7 +46,7 @@ private:
     ScriptEditor *editor_;
     QFont nameFont_; // kept, so that each name finds the font's glyphs already loaded
     std::optional<ColouredName> name_;
-    ColouredName::Outlines outlines_; // of the names shown, for the next change of one
+    ColouredName::Shapes shapes_; // of the names shown, for the next change of one
     QString warning_;
     bool fromRest_ = false;
     QTimer hideTimer_;
