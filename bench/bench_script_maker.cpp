@@ -269,6 +269,10 @@ void registerEditing(const Register &add, const Sizes &sizes) {
     add("swatch click, painted/empty editor", [](benchmark::State &state) {
         clickRuns(state, {}, 0, {false, true});
     });
+    add("swatch click, painted/into a name, without",
+        [longScript, intoName](benchmark::State &state) {
+            clickRuns(state, longScript, intoName, {false, true});
+        });
     add("swatch click, painted/into a name, with preview",
         [longScript, intoName](benchmark::State &state) {
             clickRuns(state, longScript, intoName, {true, true});
@@ -624,6 +628,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"swatch click and its paint: into the last name, with preview / empty editor",
          time("swatch click, painted/into a name, with preview"),
          time("swatch click, painted/empty editor"), 1.5, "us", 1e6},
+        {"swatch click and its paint: into the last name, with preview / without",
+         time("swatch click, painted/into a name, with preview"),
+         time("swatch click, painted/into a name, without"), 0, "us", 1e6},
         {"swatch click into a name, with preview / without",
          time("swatch click into a name/with preview"), time("swatch click into a name/without"), 0,
          "us", 1e6},
