@@ -468,6 +468,7 @@ void registerOpenToIdle(const Register &add, const Sizes &sizes, const QTemporar
     addRun("lines/bare wrapping", "bare-wrap-open", lines);
     addRun("lines/bare wrapping, undo kept", "bare-wrap-append", lines);
     addRun("one line/ours", "open", oneLine);
+    addRun("one line/bare wrapping", "bare-wrap-open", oneLine);
 }
 
 // The program as a command, a process each run: --create writing a file, --version alone (what
@@ -662,6 +663,10 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          time("open to idle/lines/bare"), setTime("open to idle/lines/bare"), 0},
         {"Open " + megabytes(sizes.oneLineBytes) + " of one line, time to idle / 1 s",
          time("open to idle/one line/ours"), fixed(1), 2, "s", 1},
+        {"Open " + megabytes(sizes.oneLineBytes) +
+             " of one line, time to idle / bare wrapping widget",
+         time("open to idle/one line/ours"), time("open to idle/one line/bare wrapping"), 1, "s",
+         1},
         {"start-up to Form1 painted (" + platform.toStdString() + ") / bare window",
          time("start-up/form1"), time("start-up/bare"), 1.1},
         {"start-up peak memory / bare window (MB)", peak("start-up/form1"), peak("start-up/bare"),
