@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "script/utf8.h"
+
+#include <QTest>
+
+#include <optional>
+#include <string>
+
+using namespace vexlume;
+
+class TestUtf8 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void measuresValidTextInUtf16_data();
+    void measuresValidTextInUtf16();
+    void decodesValidText();
+    void endsPiecesBetweenCharacters_data();
+    void endsPiecesBetweenCharacters();
+};
+
+void TestUtf8::measuresValidTextInUtf16_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("units"); // -1: not valid UTF-8
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("ASCII") << QByteArray("set name a\r\n") << 12;
+    QTest::newRow("NUL is a character") << QByteArray("\0", 1) << 1;
+    QTest::newRow("two bytes, one unit") << QByteArray("\xc3\xa9") << 1;
+    QTest::newRow("three bytes, one unit") << QByteArray("\xe2\x82\xac") << 1;
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf") << 1;
+    QTest::newRow("four bytes, two units") << QByteArray("\xf0\x9f\x98\x80") << 2;
+    QTest::newRow("the last character, U+10FFFF") << QByteArray("\xf4\x8f\xbf\xbf") << 2;
+    QTest::newRow("a continuation byte alone") << QByteArray("a\x80") << -1;
+    QTest::newRow("overlong two bytes") << QByteArray("\xc0\xaf") << -1;
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << -1;
+    QTest::newRow("overlong four bytes") << QByteArray("\xf0\x80\x80\xaf") << -1;
+    QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << -1;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << -1;
+    QTest::newRow("lead byte F5") << QByteArray("\xf5\x80\x80\x80") << -1;
+    QTest::newRow("cut short at the end") << QByteArray("a\xe2\x82") << -1;
+    QTest::newRow("cut short by ASCII") << QByteArray("\xc3"
+                                                      "a")
+                                        << -1;
+}
+
+void TestUtf8::measuresValidTextInUtf16() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, units);
+    const std::optional<std::size_t> measured =
+        utf16LengthOfUtf8({bytes.constData(), std::size_t(bytes.size())});
+    QCOMPARE(measured.has_value(), units >= 0);
+    if (measured)
+        QCOMPARE(*measured, std::size_t(units));
+}
+
+void TestUtf8::decodesValidText() {
+    QCOMPARE(utf16OfUtf8("\xef\xbb\xbf"
+                         "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\r\n"),
+             std::u16string(u"\uFEFFa\u00e9\u20ac\U0001F600\r\n"));
+}
+
+void TestUtf8::endsPiecesBetweenCharacters_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("end");
+    QTest::newRow("where it may") << QByteArray("abcdef") << 0 << 4 << 4;
+    QTest::newRow("at the end of the text") << QByteArray("abc") << 1 << 10 << 3;
+    QTest::newRow("not inside a character") << QByteArray("ab\xc3\xa9") << 0 << 3 << 2;
+    QTest::newRow("not inside four bytes") << QByteArray("a\xf0\x9f\x98\x80") << 0 << 4 << 1;
+    QTest::newRow("not between CR and LF") << QByteArray("a\r\nb") << 0 << 2 << 1;
+    QTest::newRow("after the LF") << QByteArray("a\r\nb") << 0 << 3 << 3;
+}
+
+void TestUtf8::endsPiecesBetweenCharacters() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, start);
+    QFETCH(int, most);
+    QFETCH(int, end);
+    QCOMPARE(utf8PieceEnd({text.constData(), std::size_t(text.size())}, std::size_t(start),
+                          std::size_t(most)),
+             std::size_t(end));
+}
+
+QTEST_GUILESS_MAIN(TestUtf8)
+#include "test_utf8.moc"
