@@ -17,9 +17,22 @@ public:
     bool atEnd() const { return rest_.empty(); }
     // The next line; valid as long as the text it reads.
     std::u16string_view readLine();
+    // What is left to read.
+    std::u16string_view rest() const { return rest_; }
 
 private:
     std::u16string_view rest_;
 };
+
+// Whether a text already is what reading its lines and appending each with a line end makes of
+// it: no lone carriage return, and a line end at the end. In UTF-16 or in UTF-8 alike.
+template <typename Char> bool isItsLines(std::basic_string_view<Char> text) {
+    if (text.size() < 2 || text[text.size() - 2] != Char('\r') || text.back() != Char('\n'))
+        return false;
+    for (auto at = text.find(Char('\r')); at != text.npos; at = text.find(Char('\r'), at + 2))
+        if (at + 1 == text.size() || text[at + 1] != Char('\n'))
+            return false;
+    return true;
+}
 
 } // namespace vexlume

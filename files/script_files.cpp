@@ -42,6 +42,27 @@ std::optional<FileStatus> writeInSteps(TextFileOut &file, std::u16string_view te
     return file.write(LINE_END);
 }
 
+// Appends the file's lines, each with a line end; false when the user cancelled. The file is
+// read whole, and the editor takes it as it is when it already is its lines (every saved script
+// is), in the editor's own encoding when it can.
+bool appendLines(ScriptBuffer &editor, std::unique_ptr<TextFileIn> file,
+                 const ScriptBuffer::Progress &goOn, FileStatus &failure) {
+    const auto fits = [&](std::size_t units) {
+        if (editor.wouldOverflow(units))
+            failure = FileError{FileError::Kind::ScriptFull, {}};
+        return !failure;
+    };
+    if (const std::optional<TextFileIn::Utf8Lines> utf8 = file->asUtf8Lines())
+        return !fits(utf8->units) || editor.appendUtf8InSteps(utf8->bytes, goOn);
+    if (const std::optional<std::u16string_view> lines = file->asLines())
+        return !fits(lines->size()) || editor.appendInSteps(*lines, goOn);
+    std::u16string built;
+    while (!file->atEnd())
+        built.append(file->readLine()).append(LINE_END);
+    file.reset(); // let the decoded text go before the editor takes its copy
+    return !fits(built.size()) || built.empty() || editor.appendInSteps(built, goOn);
+}
+
 } // namespace
 
 FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
@@ -66,20 +87,8 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
         } else {
             std::unique_ptr<TextFileIn> file =
                 std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
-            // Read whole, then appended once: the same text as appending line by line. Most
-            // scripts already are their lines with line ends, and are appended as they are.
             lostCharacters = file->lostCharacters();
-            std::u16string built;
-            const std::optional<std::u16string_view> whole = file->asLines();
-            if (!whole) {
-                while (!file->atEnd())
-                    built.append(file->readLine()).append(LINE_END);
-                file.reset(); // let the decoded text go before the editor takes its copy
-            }
-            const std::u16string_view lines = whole ? *whole : built;
-            if (editor.wouldOverflow(lines.size()))
-                failure = FileError{FileError::Kind::ScriptFull, {}};
-            else if (!lines.empty() && !editor.appendInSteps(lines, told(services, kOpenProgress)))
+            if (!appendLines(editor, std::move(file), told(services, kOpenProgress), failure))
                 return FileOutcome::Cancelled;
         }
     } catch (const std::bad_alloc &) {

@@ -56,6 +56,13 @@ public:
     // end: no lone carriage return, and a line end at the end), so that it needs no copy; valid as
     // long as the file. Nothing once a line has been read, or when it is not.
     virtual std::optional<std::u16string_view> asLines() const { return std::nullopt; }
+    // The same, as the file's own bytes, when they are valid UTF-8 in a UTF-8 system: so that
+    // an editor keeping UTF-8 takes them with no conversion at all.
+    struct Utf8Lines {
+        std::string_view bytes;
+        std::size_t units = 0; // of its UTF-16 text
+    };
+    virtual std::optional<Utf8Lines> asUtf8Lines() const { return std::nullopt; }
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before close() succeeds, so a

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in a file open as File > Open reads them: in UTF-8, bytes are reported as lost exactly
 // when they are not valid UTF-8, and valid ones read as the characters they encode; in Latin-1
-// every byte is a character. The lines read are what expected_lines.h says. The first byte picks
-// the encoding.
+// every byte is a character. The lines read are what expected_lines.h says, and a file taken as
+// its own UTF-8 bytes is valid UTF-8. The first byte picks the encoding.
 #include "fuzz/expected_lines.h"
 #include "platform/text_files_qt.h"
 
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using namespace vexlume;
 
@@ -111,6 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto opened = files.openInput(setup->path.toStdU16String());
     check(std::holds_alternative<std::unique_ptr<TextFileIn>>(opened));
     TextFileIn &in = *std::get<std::unique_ptr<TextFileIn>>(opened);
+    // Taken as its own bytes only when they are valid UTF-8, of the length they decode to.
+    if (const auto utf8 = in.asUtf8Lines()) {
+        check(!latin1 && isUtf8(bytes, length));
+        check(utf8->bytes == std::string_view(reinterpret_cast<const char *>(bytes), length));
+        check(utf8->units == decodeUtf8(bytes, length).size());
+    }
     std::u16string lines;
     while (!in.atEnd())
         lines.append(in.readLine()).append(LINE_END);

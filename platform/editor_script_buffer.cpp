@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <new>
+
 namespace vexlume {
 
 namespace {
@@ -162,10 +164,22 @@ void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
 
 void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
     const QByteArray bytes = utf8(piece);
+    appendUtf8({bytes.constData(), std::size_t(bytes.size())});
+}
+
+void EditorScriptBuffer::appendUtf8(std::string_view piece) {
     const long end = send(QsciScintillaBase::SCI_GETLENGTH);
-    editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(bytes.size()),
-                          bytes.constData());
+    editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(piece.size()), piece.data());
+    throwIfOutOfMemory();
     repairIndexAfterJoin(joinsAcross(end, end));
+}
+
+void EditorScriptBuffer::throwIfOutOfMemory() {
+    // Scintilla catches its own std::bad_alloc and only notes it.
+    if (send(QsciScintillaBase::SCI_GETSTATUS) != QsciScintillaBase::SC_STATUS_BADALLOC)
+        return;
+    send(QsciScintillaBase::SCI_SETSTATUS, QsciScintillaBase::SC_STATUS_OK);
+    throw std::bad_alloc();
 }
 
 void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) {
@@ -176,6 +190,14 @@ void EditorScriptBuffer::select(Selection selection) {
     const long start = bytesAt(selection.start);
     const long end = selection.length == 0 ? start : bytesAt(selection.start + selection.length);
     send(QsciScintillaBase::SCI_SETSEL, start, end);
+}
+
+void EditorScriptBuffer::makeRoom(std::size_t bytes) {
+    // Scintilla leaves its document refusing every later change when memory runs out in the
+    // middle of one: its buffer made large enough first, the largest allocation of a long append
+    // comes before it changes anything.
+    send(QsciScintillaBase::SCI_ALLOCATE, send(QsciScintillaBase::SCI_GETLENGTH) + bytes);
+    throwIfOutOfMemory();
 }
 
 void EditorScriptBuffer::beginChange() {

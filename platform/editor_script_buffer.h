@@ -33,10 +33,12 @@ private:
     Selection selection() const override;
     void replaceWhole(std::u16string_view text) override;
     void appendUnits(std::u16string_view piece) override;
+    void appendUtf8(std::string_view piece) override; // as it is: the editor keeps UTF-8
     void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
     void select(Selection selection) override;
     void takeFocus() override;
     void scrollToTop() override;
+    void makeRoom(std::size_t bytes) override;
     void beginChange() override;
     void endChange() override;
 
@@ -45,6 +47,8 @@ private:
     // feed.
     bool joinsAcross(long before, long after) const;
     void repairIndexAfterJoin(bool joined);
+    // Throws std::bad_alloc when the editor ran out of memory in the last message.
+    void throwIfOutOfMemory();
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     QString textOfBytes(long from, long to) const;
 

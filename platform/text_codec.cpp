@@ -49,7 +49,9 @@ TextCodec::TextCodec(QByteArray converterName, QString name)
     , name_(name.isEmpty() ? QString::fromLatin1(converterName_) : std::move(name))
     // Qt's own Latin-1 encoder replaces characters it cannot write without saying so.
     , latin1_(QStringConverter::encodingForName(converterName_.constData()) ==
-              QStringConverter::Latin1) {}
+              QStringConverter::Latin1)
+    , utf8_(QStringConverter::encodingForName(converterName_.constData()) ==
+            QStringConverter::Utf8) {}
 
 TextCodec::Decoded TextCodec::decode(QByteArrayView bytes) const {
     QStringDecoder decoder = converterName_.isEmpty()

@@ -28,6 +28,7 @@ public:
 
     // The encoding's name as the user knows it, e.g. "UTF-8" or "ISO-8859-1".
     QString name() const { return name_; }
+    bool isUtf8() const { return utf8_; }
     Decoded decode(QByteArrayView bytes) const;
     Encoded encode(QStringView text) const;
 
@@ -37,6 +38,7 @@ private:
     QByteArray converterName_; // empty: QStringConverter::System
     QString name_;
     bool latin1_;
+    bool utf8_;
 };
 
 } // namespace vexlume

@@ -6,9 +6,11 @@
 #include "platform/file_replacement.h"
 #include "platform/posix_io.h"
 #include "platform/qt_strings.h"
+#include "script/utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,32 +88,57 @@ FileResult<QByteArray> readAtMostTheLimit(QFile &file) {
     }
 }
 
+// A file read whole. Valid UTF-8 in a UTF-8 system that already is its lines is kept as its
+// bytes, and decoded only if its lines are asked for.
 class FileIn final : public TextFileIn {
 public:
-    explicit FileIn(TextCodec::Decoded decoded)
-        : text_(std::move(decoded.text))
-        , reader_({QStringView(text_).utf16(), std::size_t(text_.size())})
-        , lost_(decoded.lost) {}
-    bool atEnd() const override { return reader_.atEnd(); }
+    FileIn(QByteArray bytes, const TextCodec &codec) {
+        const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+        if (codec.isUtf8() && isItsLines(view))
+            if (const std::optional<std::size_t> units = utf16LengthOfUtf8(view)) {
+                bytes_ = std::move(bytes);
+                utf8Units_ = *units;
+                return;
+            }
+        TextCodec::Decoded decoded = codec.decode(bytes);
+        text_ = std::move(decoded.text);
+        lost_ = decoded.lost;
+    }
+    bool atEnd() const override { return reader().atEnd(); }
     std::u16string_view readLine() override {
         read_ = true;
-        return reader_.readLine();
+        return reader().readLine();
     }
     bool lostCharacters() const override { return lost_; }
     std::optional<std::u16string_view> asLines() const override {
-        const QStringView text(text_);
-        if (read_ || text.isEmpty() || !text.endsWith(QStringView(u"\r\n")))
+        if (read_)
             return std::nullopt;
-        for (qsizetype at = text.indexOf(u'\r'); at >= 0; at = text.indexOf(u'\r', at + 2))
-            if (at + 1 == text.size() || text[at + 1] != u'\n')
-                return std::nullopt;
-        return std::u16string_view(text.utf16(), std::size_t(text.size()));
+        const std::u16string_view text = reader().rest();
+        return isItsLines(text) ? std::optional(text) : std::nullopt;
+    }
+    std::optional<Utf8Lines> asUtf8Lines() const override {
+        if (read_ || !utf8Units_)
+            return std::nullopt;
+        return Utf8Lines{{bytes_.constData(), std::size_t(bytes_.size())}, *utf8Units_};
     }
 
 private:
-    const QString text_;
-    LineReader reader_;
-    const bool lost_;
+    LineReader &reader() const {
+        if (!reader_) {
+            if (utf8Units_) // the byte-order mark, if any, kept as the character it is
+                text_ = QStringDecoder(QStringConverter::Utf8,
+                                       QStringConverter::Flag::ConvertInitialBom)(bytes_);
+            reader_.emplace(
+                std::u16string_view(QStringView(text_).utf16(), std::size_t(text_.size())));
+        }
+        return *reader_;
+    }
+
+    QByteArray bytes_;                     // kept as UTF-8 ...
+    std::optional<std::size_t> utf8Units_; // ... of this many UTF-16 units
+    mutable QString text_;                 // or decoded
+    mutable std::optional<LineReader> reader_;
+    bool lost_ = false;
     bool read_ = false;
 };
 
@@ -197,7 +224,7 @@ FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16str
     FileResult<QByteArray> bytes = readAtMostTheLimit(file);
     if (auto *error = std::get_if<FileError>(&bytes))
         return std::move(*error);
-    return std::make_unique<FileIn>(codec_.decode(std::get<QByteArray>(bytes)));
+    return std::make_unique<FileIn>(std::move(std::get<QByteArray>(bytes)), codec_);
 }
 
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {

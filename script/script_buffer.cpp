@@ -3,6 +3,7 @@
 #include "script/script_buffer.h"
 
 #include "script/utf16.h"
+#include "script/utf8.h"
 
 #include <algorithm>
 #include <new>
@@ -33,7 +34,9 @@ void ScriptBuffer::append(std::u16string_view piece) {
     resetView();
 }
 
-bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
+template <typename Piece, typename PieceEnd, typename Append>
+bool ScriptBuffer::appendSteps(Piece piece, PieceEnd pieceEnd, Append append,
+                               const Progress &goOn) {
     const std::size_t before = unitCount();
     const Selection kept = selection();
     const auto takeOut = [&] {
@@ -41,12 +44,13 @@ bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn
         select(kept);
         endChange();
     };
+    makeRoom(piece.size() * sizeof(piece[0]));
     beginChange();
     try {
         for (std::size_t done = 0; done < piece.size();) {
             // Each step is text of its own.
-            const std::size_t end = pieceEnd(piece, done, kStepUnits, true);
-            appendUnits(piece.substr(done, end - done));
+            const std::size_t end = pieceEnd(piece, done, kStepUnits);
+            append(piece.substr(done, end - done));
             done = end;
             if (done < piece.size() && !goOn(done, piece.size())) {
                 takeOut();
@@ -60,6 +64,24 @@ bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn
     endChange();
     resetView();
     return true;
+}
+
+bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
+    return appendSteps(
+        piece,
+        [](std::u16string_view text, std::size_t start, std::size_t most) {
+            return pieceEnd(text, start, most, true);
+        },
+        [this](std::u16string_view step) { appendUnits(step); }, goOn);
+}
+
+bool ScriptBuffer::appendUtf8InSteps(std::string_view utf8, const Progress &goOn) {
+    return appendSteps(
+        utf8, utf8PieceEnd, [this](std::string_view step) { appendUtf8(step); }, goOn);
+}
+
+void ScriptBuffer::appendUtf8(std::string_view piece) {
+    appendUnits(utf16OfUtf8(piece));
 }
 
 void ScriptBuffer::SetSelStart(std::size_t n) {

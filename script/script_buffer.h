@@ -58,6 +58,9 @@ public:
     // the selection are as they were, and the result is false; so they are when memory runs out on
     // the way, and std::bad_alloc goes on to the caller.
     bool appendInSteps(std::u16string_view piece, const Progress &goOn);
+    // The same for the text that valid UTF-8 holds, without making its UTF-16 first (the real
+    // editor keeps UTF-8 itself); progress counts bytes.
+    bool appendUtf8InSteps(std::string_view utf8, const Progress &goOn);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);
     // Selects n units from SelStart, at most up to the end of the text.
@@ -86,6 +89,8 @@ private:
     // The selection of at most length units from start, which is on a boundary.
     Selection extended(std::size_t start, std::size_t length) const;
     void resetView();
+    template <typename Piece, typename PieceEnd, typename Append>
+    bool appendSteps(Piece piece, PieceEnd pieceEnd, Append append, const Progress &goOn);
 
     virtual std::size_t unitCount() const = 0;
     virtual std::u16string wholeText() const = 0;
@@ -94,11 +99,16 @@ private:
     virtual Selection selection() const = 0;
     virtual void replaceWhole(std::u16string_view text) = 0;
     virtual void appendUnits(std::u16string_view piece) = 0;
+    // A piece of valid UTF-8 that is text of its own.
+    virtual void appendUtf8(std::string_view piece);
     virtual void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) = 0;
     // Positions given here are in range and on a boundary.
     virtual void select(Selection selection) = 0;
     virtual void takeFocus() = 0;
     virtual void scrollToTop() = 0;
+    // Makes room for about this many bytes more text, or throws std::bad_alloc, before a long
+    // append changes anything.
+    virtual void makeRoom(std::size_t) {}
     // Everything between the two is one step for the editor's undo; no effect on the text.
     virtual void beginChange() {}
     virtual void endChange() {}

@@ -200,6 +200,10 @@ void TestScriptFiles::opensIntoTheEditor_data() {
         << QByteArray("\xef\xbb\xbfwait 1") << u""_s << QChar(0xFEFF) + u"wait 1\r\n"_s;
     QTest::newRow("very long line")
         << QByteArray(1 << 20, 'x') << u""_s << QString(1 << 20, 'x') + "\r\n";
+    // The file's 2^20th byte is inside the character, where a step of appending would end.
+    QTest::newRow("a character across the end of a step")
+        << QByteArray((1 << 20) - 1, 'x') + "\xf0\x9f\x98\x80\r\n"
+        << u""_s << QString((1 << 20) - 1, 'x') + u"\U0001F600\r\n"_s;
 }
 
 void TestScriptFiles::opensIntoTheEditor() {
