@@ -32,4 +32,26 @@ inline constexpr Swatch kSwatches[] = {
 inline constexpr int kSwatchTopTwips = 2520;
 inline constexpr int kSwatchSizeTwips = 375;
 
+// The swatch of a code.
+constexpr const Swatch &swatchOf(const char16_t *code) {
+    for (const Swatch &swatch : kSwatches)
+        if (swatch.code[0] == code[0] && swatch.code[1] == code[1])
+            return swatch;
+    return kSwatches[0];
+}
+
+// The main window is laid out in twips, fifteen to a pixel on a screen of 96 dots an inch.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// The main window's client area, and where the script editor stands in it (twips).
+inline constexpr int kClientWidthTwips = 5985;
+inline constexpr int kClientHeightTwips = 9045;
+struct Area {
+    int left, top, width, height;
+};
+inline constexpr Area kEditorTwips{120, 4320, 5775, 4575};
+
 } // namespace design

@@ -59,7 +59,13 @@ std::optional<QPoint> findFirstSwatch(const QImage &image) {
 }
 
 QRect windowAt(QPoint origin) {
-    return {origin, QSize(twipsToPixels(5985), twipsToPixels(9045))};
+    return {origin, QSize(twipsToPixels(design::kClientWidthTwips),
+                          twipsToPixels(design::kClientHeightTwips))};
+}
+
+QRect editorAt(QPoint origin) {
+    const design::Area &editor = design::kEditorTwips;
+    return twipsRect(editor.left, editor.top, editor.width, editor.height).translated(origin);
 }
 
 bool xdotool(const QStringList &arguments) {
@@ -147,7 +153,7 @@ std::optional<QRect> waitForPreview(QGuiApplication &app, QRect area, bool shown
 // and checks the preview of its colours beside it; then clicks a swatch into the name and clicks
 // where the preview stands, which must reach the editor and hide it.
 int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
-    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    const QRect editor = editorAt(origin);
     // The editor and the options above it, where the preview may stand; the banner holds greys.
     const QRect window = editor.adjusted(0, -80, 0, 0);
     const auto type = [](const QString &text) {
@@ -223,7 +229,7 @@ std::optional<QRect> windowNamed(const QString &caption) {
 // Chooses an entry of the editor's context menu, counted from its end (1: the last), and keeps a
 // picture of the window it opens; Escape closes that window again.
 int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const char *path) {
-    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    const QRect editor = editorAt(origin);
     if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
         return fail("xdotool could not open the context menu");
     QThread::msleep(300);
@@ -278,7 +284,7 @@ int main(int argc, char *argv[]) {
         }
     }
     // The editor's paper, inside its frame and left of its scroll bar.
-    const QRect editor = twipsRect(120, 4320, 5775, 4575).translated(origin);
+    const QRect editor = editorAt(origin);
     if (!solid(screen, editor.adjusted(4, 4, -40, -4), 0xFF000000))
         return fail("the editor is not black");
 

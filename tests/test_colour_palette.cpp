@@ -38,8 +38,6 @@ private slots:
         QCOMPARE(QString::fromStdU16String(std::u16string(swatch.code)), code);
         QCOMPARE(swatch.rgb, rgb);
         QCOMPARE(swatch.leftTwips, left);
-        QCOMPARE(kSwatchTopTwips, design::kSwatchTopTwips);
-        QCOMPARE(kSwatchSizeTwips, design::kSwatchSizeTwips);
     }
 
     void codeGoesInAtTheCaret() {

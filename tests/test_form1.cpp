@@ -27,6 +27,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The dark grey a name's preview shows the name on.
+const QColor kNameGrey(0x30, 0x30, 0x30);
+
 // Counts the paints of the widgets it watches.
 struct PaintCounter : QObject {
     int paints = 0;
@@ -117,7 +120,8 @@ void TestForm1::cleanup() {
 
 void TestForm1::startsReadyToType() {
     QCOMPARE(form->windowTitle(), "  Vexlume 2 Flashing Name Script Maker");
-    QCOMPARE(form->centralWidget()->size(), QSize(399, 603));
+    QCOMPARE(form->centralWidget()->size(), QSize(design::pixels(design::kClientWidthTwips),
+                                                  design::pixels(design::kClientHeightTwips)));
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), editor());
@@ -170,12 +174,17 @@ void TestForm1::placesEveryControl_data() {
     QTest::newRow("wait frame") << u"Frame5"_s << u"Frame1"_s << QRect(296, 24, 81, 41)
                                 << u"Wait"_s;
     QTest::newRow("wait") << u"Text5"_s << u"Frame5"_s << QRect(8, 16, 65, 19) << u""_s;
-    QTest::newRow("editor") << u"Text1"_s << u"client"_s << QRect(8, 288, 385, 305) << u""_s;
-    for (int i = 0; i < 10; ++i) {
-        const QString name = QStringLiteral("Picture%1").arg(i + 2);
-        QTest::newRow(qPrintable(name))
-            << name << u"client"_s << QRect(48 + 32 * i, 168, 25, 25) << u""_s;
-    }
+    const design::Area &editor = design::kEditorTwips;
+    QTest::newRow("editor") << u"Text1"_s << u"client"_s
+                            << QRect(design::pixels(editor.left), design::pixels(editor.top),
+                                     design::pixels(editor.width), design::pixels(editor.height))
+                            << u""_s;
+    const int size = design::pixels(design::kSwatchSizeTwips);
+    for (const design::Swatch &swatch : design::kSwatches)
+        QTest::newRow(swatch.control) << QString::fromLatin1(swatch.control) << u"client"_s
+                                      << QRect(design::pixels(swatch.leftTwips),
+                                               design::pixels(design::kSwatchTopTwips), size, size)
+                                      << u""_s;
 }
 
 void TestForm1::placesEveryControl() {
@@ -544,11 +553,10 @@ void TestForm1::previewNeverGetsInTheWay() {
 
     const QImage shown = shot(preview());
     for (int x = 0; x < shown.width(); ++x)
-        QVERIFY(pixel(shown, x, 0) == QColor(0x30, 0x30, 0x30) &&
-                pixel(shown, x, shown.height() - 1) == QColor(0x30, 0x30, 0x30));
+        QVERIFY(pixel(shown, x, 0) == kNameGrey &&
+                pixel(shown, x, shown.height() - 1) == kNameGrey);
     for (int y = 0; y < shown.height(); ++y)
-        QVERIFY(pixel(shown, 0, y) == QColor(0x30, 0x30, 0x30) &&
-                pixel(shown, shown.width() - 1, y) == QColor(0x30, 0x30, 0x30));
+        QVERIFY(pixel(shown, 0, y) == kNameGrey && pixel(shown, shown.width() - 1, y) == kNameGrey);
 
     // The window system sends the click through (the real-window check clicks it there).
     QVERIFY(preview()->windowFlags().testFlag(Qt::WindowTransparentForInput));
@@ -563,9 +571,11 @@ void TestForm1::previewNeverGetsInTheWay() {
 void TestForm1::lettersHaveALightOutline_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("^0 black") << u"Picture11"_s << QColor(0x00, 0x00, 0x00);
-    QTest::newRow("^4 blue") << u"Picture5"_s << QColor(0x00, 0x00, 0xFF);
-    QTest::newRow("^8 purple") << u"Picture9"_s << QColor(0x80, 0x00, 0x80);
+    for (const char16_t *code : {u"^0", u"^4", u"^8"}) {
+        const design::Swatch &swatch = design::swatchOf(code);
+        QTest::newRow(swatch.name)
+            << QString::fromLatin1(swatch.control) << QColor(QRgb(swatch.rgb));
+    }
 }
 
 void TestForm1::lettersHaveALightOutline() {
@@ -582,7 +592,7 @@ void TestForm1::lettersHaveALightOutline() {
             const QColor at = pixel(shown, x, y);
             if (at == colour)
                 letters |= QRect(x, y, 1, 1);
-            else if (contrast(at, QColor(0x30, 0x30, 0x30)) >= 3 && contrast(at, colour) >= 3)
+            else if (contrast(at, kNameGrey) >= 3 && contrast(at, colour) >= 3)
                 outline |= QRect(x, y, 1, 1);
         }
     QVERIFY2(letters.width() > 4, "no letter in its colour");

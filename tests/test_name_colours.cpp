@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/name_colours.h"
+#include "tests/design.h"
 
 #include <QtTest>
 
@@ -43,16 +44,12 @@ void TestNameColours::coloursTheName_data() {
     QTest::newRow("caret caret digit") << u"set name ^^1a"_s << u"^=FFFFFF|a=FF0000"_s;
     QTest::newRow("two codes in a row") << u"set name ^1^2a"_s << u"a=00FF00"_s;
     QTest::newRow("the same colour again") << u"set name ^1a^1b"_s << u"ab=FF0000"_s;
-    QTest::newRow("^1 red") << u"set name ^1x"_s << u"x=FF0000"_s;
-    QTest::newRow("^2 green") << u"set name ^2x"_s << u"x=00FF00"_s;
-    QTest::newRow("^3 yellow") << u"set name ^3x"_s << u"x=FFFF00"_s;
-    QTest::newRow("^4 blue") << u"set name ^4x"_s << u"x=0000FF"_s;
-    QTest::newRow("^5 cyan") << u"set name ^5x"_s << u"x=00FFFF"_s;
-    QTest::newRow("^6 dark red") << u"set name ^6x"_s << u"x=C00000"_s;
-    QTest::newRow("^7 white") << u"set name ^7x"_s << u"x=FFFFFF"_s;
-    QTest::newRow("^8 purple") << u"set name ^8x"_s << u"x=800080"_s;
-    QTest::newRow("^9 grey") << u"set name ^9x"_s << u"x=808080"_s;
-    QTest::newRow("^0 black") << u"set name ^0x"_s << u"x=000000"_s;
+    for (const design::Swatch &swatch : design::kSwatches) {
+        const QString code = QString::fromUtf16(swatch.code);
+        QTest::newRow(qPrintable(code + u' ' + QString::fromLatin1(swatch.name)))
+            << u"set name "_s + code + u'x'
+            << u"x="_s + QStringLiteral("%1").arg(swatch.rgb, 6, 16, QLatin1Char('0')).toUpper();
+    }
     QTest::newRow("non-ASCII") << u"set name ^5\u00e9t\u00e9"_s << u"\u00e9t\u00e9=00FFFF"_s;
     QTest::newRow("surrogate pair")
         << u"set name \U0001F600^2\U0001F600"_s << u"\U0001F600=FFFFFF|\U0001F600=00FF00"_s;
