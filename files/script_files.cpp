@@ -32,7 +32,7 @@ ScriptBuffer::Progress told(const FileServices &services, std::u16string_view wh
 std::optional<FileStatus> writeInSteps(TextFileOut &file, std::u16string_view text,
                                        const ScriptBuffer::Progress &goOn) {
     for (std::size_t done = 0; done < text.size();) {
-        const std::size_t end = pieceEnd(text, done, ScriptBuffer::kStepUnits, false);
+        const std::size_t end = pieceEnd(text, done, ScriptBuffer::kStepUnits);
         if (FileStatus failure = file.write(text.substr(done, end - done)))
             return failure;
         done = end;

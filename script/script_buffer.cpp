@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/script_buffer.h"
 
+#include "script/line_end.h"
 #include "script/utf16.h"
 #include "script/utf8.h"
 
@@ -34,8 +35,8 @@ void ScriptBuffer::append(std::u16string_view piece) {
     resetView();
 }
 
-template <typename Piece, typename PieceEnd, typename Append>
-bool ScriptBuffer::appendSteps(Piece piece, PieceEnd pieceEnd, Append append,
+template <typename Char, typename Append>
+bool ScriptBuffer::appendSteps(std::basic_string_view<Char> piece, Append append,
                                const Progress &goOn) {
     const std::size_t before = unitCount();
     const Selection kept = selection();
@@ -44,12 +45,11 @@ bool ScriptBuffer::appendSteps(Piece piece, PieceEnd pieceEnd, Append append,
         select(kept);
         endChange();
     };
-    makeRoom(piece.size() * sizeof(piece[0]));
+    makeRoom(piece.size() * sizeof(Char));
     beginChange();
     try {
         for (std::size_t done = 0; done < piece.size();) {
-            // Each step is text of its own.
-            const std::size_t end = pieceEnd(piece, done, kStepUnits);
+            const std::size_t end = stepEnd(piece, done, kStepUnits);
             append(piece.substr(done, end - done));
             done = end;
             if (done < piece.size() && !goOn(done, piece.size())) {
@@ -68,16 +68,12 @@ bool ScriptBuffer::appendSteps(Piece piece, PieceEnd pieceEnd, Append append,
 
 bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
     return appendSteps(
-        piece,
-        [](std::u16string_view text, std::size_t start, std::size_t most) {
-            return pieceEnd(text, start, most, true);
-        },
-        [this](std::u16string_view step) { appendUnits(step); }, goOn);
+        piece, [this](std::u16string_view step) { appendUnits(step); }, goOn);
 }
 
 bool ScriptBuffer::appendUtf8InSteps(std::string_view utf8, const Progress &goOn) {
     return appendSteps(
-        utf8, utf8PieceEnd, [this](std::string_view step) { appendUtf8(step); }, goOn);
+        utf8, [this](std::string_view step) { appendUtf8(step); }, goOn);
 }
 
 void ScriptBuffer::appendUtf8(std::string_view piece) {

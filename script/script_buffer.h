@@ -21,8 +21,8 @@ class ScriptBuffer {
 public:
     // Told how far long work has come (done of total); false stops it.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
-    // How much appendInSteps appends between two looks at its progress: about a twentieth of a
-    // second of the editor's work.
+    // How much appendInSteps appends between two looks at its progress, at most, but for a
+    // longer line (steps hold whole lines): about a twentieth of a second of the editor's work.
     static constexpr std::size_t kStepUnits = std::size_t{1} << 20;
     // The most UTF-16 units a script holds, 134,217,728: Open, Create script, a drop and a paste
     // that would take it further are refused, so that the user hears of it before the machine
@@ -53,10 +53,10 @@ public:
     }
     // The same result as SetText(Text() + piece), at the cost of the piece alone.
     void append(std::u16string_view piece);
-    // The same, kStepUnits at a time and as one change to undo, telling goOn how far it has come
-    // after each step. When goOn returns false what was appended is taken out again, the text and
-    // the selection are as they were, and the result is false; so they are when memory runs out on
-    // the way, and std::bad_alloc goes on to the caller.
+    // The same, in steps of whole lines of up to kStepUnits and as one change to undo, telling
+    // goOn how far it has come after each step. When goOn returns false what was appended is taken
+    // out again, the text and the selection are as they were, and the result is false; so they are
+    // when memory runs out on the way, and std::bad_alloc goes on to the caller.
     bool appendInSteps(std::u16string_view piece, const Progress &goOn);
     // The same for the text that valid UTF-8 holds, without making its UTF-16 first (the real
     // editor keeps UTF-8 itself); progress counts bytes.
@@ -89,8 +89,8 @@ private:
     // The selection of at most length units from start, which is on a boundary.
     Selection extended(std::size_t start, std::size_t length) const;
     void resetView();
-    template <typename Piece, typename PieceEnd, typename Append>
-    bool appendSteps(Piece piece, PieceEnd pieceEnd, Append append, const Progress &goOn);
+    template <typename Char, typename Append>
+    bool appendSteps(std::basic_string_view<Char> piece, Append append, const Progress &goOn);
 
     virtual std::size_t unitCount() const = 0;
     virtual std::u16string wholeText() const = 0;

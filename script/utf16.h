@@ -30,13 +30,10 @@ inline std::pair<std::size_t, std::size_t> lineAt(std::u16string_view text, std:
 }
 
 // Where a piece of at most `most` units from `start` ends so that it is text of its own: never
-// between the halves of a surrogate pair and, with keepLineEnds, never between a CR and its LF.
-inline std::size_t pieceEnd(std::u16string_view text, std::size_t start, std::size_t most,
-                            bool keepLineEnds) {
+// between the halves of a surrogate pair.
+inline std::size_t pieceEnd(std::u16string_view text, std::size_t start, std::size_t most) {
     std::size_t end = std::min(text.size(), start + most);
-    while (end < text.size() && end > start + 1 &&
-           (isLowSurrogate(text[end]) ||
-            (keepLineEnds && text[end] == u'\n' && text[end - 1] == u'\r')))
+    while (end < text.size() && end > start + 1 && isLowSurrogate(text[end]))
         --end;
     return end;
 }

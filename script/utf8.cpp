@@ -81,13 +81,4 @@ std::u16string utf16OfUtf8(std::string_view valid) {
     return text;
 }
 
-std::size_t utf8PieceEnd(std::string_view text, std::size_t start, std::size_t most) {
-    std::size_t end = std::min(text.size(), start + most);
-    while (end < text.size() && end > start + 1 &&
-           (isContinuation(static_cast<unsigned char>(text[end])) ||
-            (text[end] == '\n' && text[end - 1] == '\r')))
-        --end;
-    return end;
-}
-
 } // namespace vexlume

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 text, as the editor keeps it and as most systems write files: what is valid, how long it
-// is in UTF-16, and pieces of it that are text on their own.
+// UTF-8 text, as the editor keeps it and as most systems write files: what is valid, and how long
+// it is in UTF-16.
 namespace vexlume {
 
 // The UTF-16 units the text takes when it is valid UTF-8 (no overlong form, no surrogate, nothing
@@ -17,9 +17,5 @@ std::optional<std::size_t> utf16LengthOfUtf8(std::string_view bytes);
 
 // The UTF-16 text of valid UTF-8.
 std::u16string utf16OfUtf8(std::string_view valid);
-
-// Where a piece of at most `most` bytes from `start` ends so that it is text of its own: never
-// inside a character and never between a CR and its LF.
-std::size_t utf8PieceEnd(std::string_view text, std::size_t start, std::size_t most);
 
 } // namespace vexlume

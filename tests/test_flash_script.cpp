@@ -186,7 +186,8 @@ void TestFlashScript::longScriptTellsItsProgressAndCancels() {
                               told << done;
                               return total == 2'195'389 && goOn;
                           });
-    const QList<std::size_t> steps{1'048'576, 2'097'152};
+    // Steps hold whole lines: 15,650 steps of the script, 67 units each, are the most in 2^20.
+    const QList<std::size_t> steps{1'048'550, 2'097'100};
     QCOMPARE(told, goOn ? steps : steps.first(1));
     if (goOn) {
         QCOMPARE(outcome, CreateOutcome::Appended);

@@ -508,10 +508,10 @@ static const QByteArray kLongFile = QByteArray("a\r\n").repeated(1'500'000);
 void TestScriptFiles::longOpenTellsItsProgressAndCancels_data() {
     QTest::addColumn<int>("cancelAt");
     QTest::addColumn<QList<qint64>>("told");
-    // A step of 2^20 units ends one earlier where it would end between a CR and its LF.
-    QTest::newRow("to the end") << -1 << QList<qint64>{1048576, 2097151, 3145726, 4194301};
-    QTest::newRow("cancelled at the first step") << 1 << QList<qint64>{1048576};
-    QTest::newRow("cancelled at the third step") << 3 << QList<qint64>{1048576, 2097151, 3145726};
+    // A step of at most 2^20 units ends after the last line end within it: 349,525 lines.
+    QTest::newRow("to the end") << -1 << QList<qint64>{1048575, 2097150, 3145725, 4194300};
+    QTest::newRow("cancelled at the first step") << 1 << QList<qint64>{1048575};
+    QTest::newRow("cancelled at the third step") << 3 << QList<qint64>{1048575, 2097150, 3145725};
 }
 
 void TestScriptFiles::longOpenTellsItsProgressAndCancels() {

@@ -16,8 +16,6 @@ private slots:
     void measuresValidTextInUtf16_data();
     void measuresValidTextInUtf16();
     void decodesValidText();
-    void endsPiecesBetweenCharacters_data();
-    void endsPiecesBetweenCharacters();
 };
 
 void TestUtf8::measuresValidTextInUtf16_data() {
@@ -58,29 +56,6 @@ void TestUtf8::decodesValidText() {
     QCOMPARE(utf16OfUtf8("\xef\xbb\xbf"
                          "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\r\n"),
              std::u16string(u"\uFEFFa\u00e9\u20ac\U0001F600\r\n"));
-}
-
-void TestUtf8::endsPiecesBetweenCharacters_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("most");
-    QTest::addColumn<int>("end");
-    QTest::newRow("where it may") << QByteArray("abcdef") << 0 << 4 << 4;
-    QTest::newRow("at the end of the text") << QByteArray("abc") << 1 << 10 << 3;
-    QTest::newRow("not inside a character") << QByteArray("ab\xc3\xa9") << 0 << 3 << 2;
-    QTest::newRow("not inside four bytes") << QByteArray("a\xf0\x9f\x98\x80") << 0 << 4 << 1;
-    QTest::newRow("not between CR and LF") << QByteArray("a\r\nb") << 0 << 2 << 1;
-    QTest::newRow("after the LF") << QByteArray("a\r\nb") << 0 << 3 << 3;
-}
-
-void TestUtf8::endsPiecesBetweenCharacters() {
-    QFETCH(QByteArray, text);
-    QFETCH(int, start);
-    QFETCH(int, most);
-    QFETCH(int, end);
-    QCOMPARE(utf8PieceEnd({text.constData(), std::size_t(text.size())}, std::size_t(start),
-                          std::size_t(most)),
-             std::size_t(end));
 }
 
 QTEST_GUILESS_MAIN(TestUtf8)
