@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The CPU the whole program takes for 200 swatch clicks, measured from outside: the program runs
-# in a window under Xvfb, xdotool presses Space on the focused first swatch 200 times, and the
-# process's own CPU time (user and system, /proc/PID/stat) is read before and after. Once with the
-# caret in the last name of a 65,534-line script, once in an empty editor.
-#   bench/clicks_from_outside.sh [BUILD]        (build first; needs xvfb-run and xdotool)
+# What the whole program costs, measured from outside it as a user meets it: the program runs in
+# a window under Xvfb and its own CPU time (user and system, /proc/PID/stat) is read as it works.
+# - Swatch clicks: xdotool presses Space on the focused first swatch 200 times, with the caret in
+#   the last name of a 65,534-line script, and in an empty editor.
+# - Open to idle: the program is started with a file, and timed until its CPU time has stood
+#   still for half a second; beside it the bare wrapping widget of bench/window_probe, which
+#   ends once idle.
+#   bench/from_outside.sh [BUILD]        (build first; needs xvfb-run and xdotool)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -16,15 +19,27 @@ program="$build/app/vexlume-script-maker"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 "$program" --create --steps 32767 --output "$folder/long.cfg"
+for _ in $(seq 18); do cat "$folder/long.cfg"; done >"$folder/20MB.cfg"
+head -c 10485760 /dev/zero | tr '\0' x >"$folder/one-line.txt"
 ticks=$(getconf CLK_TCK)
 
 cpu() { awk -v t="$ticks" '{ printf "%d", ($14 + $15) * 1000 / t }' "/proc/$1/stat"; }
+milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
-# Prints the milliseconds of CPU that 200 presses took, the editor holding the files given.
-clicks() {
+started() {
     "$program" "$@" &
-    local pid=$! window
+    pid=$!
     window=$(xdotool search --sync --pid "$pid" --name "Flashing Name" | head -n 1)
+}
+
+stop() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+# The milliseconds of CPU that 200 presses take, the editor holding the files given.
+clicks() {
+    started "$@"
     sleep 2 # the files read, the editor idle
     xdotool windowfocus --sync "$window"
     sleep 0.5
@@ -38,10 +53,33 @@ clicks() {
     xdotool key --delay 20 --repeat 200 space
     sleep 1
     echo $(($(cpu "$pid") - before))
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    stop
 }
 
-for run in 1 2 3; do
-    echo "run $run: into the last name $(clicks "$folder/long.cfg") ms, empty editor $(clicks) ms"
+# Seconds from the start until the program opening the file is idle, and its CPU seconds then.
+openToIdle() {
+    local start last=-1 now at
+    start=$(milliseconds)
+    started "$1"
+    # At most two minutes: a blinking caret costs less than a tick of the clock in that time.
+    while now=$(cpu "$pid") && [[ "$now" != "$last" && $(($(milliseconds) - start)) -lt 120000 ]]; do
+        last=$now at=$(milliseconds)
+        sleep 0.5
+    done
+    awk -v w="$((at - start))" -v c="$now" 'BEGIN { printf "%.2f s, %.2f s CPU", w / 1000, c / 1000 }'
+    stop
+}
+
+bareOpenToIdle() {
+    /usr/bin/env time -f "%e s, %U+%S s CPU" "$build/bench/window_probe" bare-wrap-open "$1" \
+        2>&1 >/dev/null | tail -n 1
+}
+
+[[ "${ONLY_OPEN:-}" ]] || for run in 1 2 3; do
+    echo "clicks, run $run: into the last name $(clicks "$folder/long.cfg") ms CPU," \
+         "empty editor $(clicks) ms CPU"
+done
+for file in 20MB.cfg one-line.txt; do
+    echo "open $file to idle: $(openToIdle "$folder/$file"); bare wrapping widget:" \
+         "$(bareOpenToIdle "$folder/$file")"
 done
