@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/utf8.h"
 
-#include <algorithm>
-
 namespace vexlume {
 
 namespace {
@@ -17,33 +15,39 @@ struct Character {
     char32_t code;
 };
 
+// The lead bytes of each length of character, the bits they give, and the least code point of
+// that length: one below it is an overlong form.
+struct Form {
+    unsigned char firstLead, lastLead;
+    std::size_t length;
+    unsigned char bits;
+    char32_t least;
+};
+constexpr Form kForms[] = {
+    {0xC2, 0xDF, 2, 0x1F, 0x80}, {0xE0, 0xEF, 3, 0x0F, 0x800}, {0xF0, 0xF4, 4, 0x07, 0x10000}};
+
 // The character that starts at `at`, or nothing when none valid does.
 std::optional<Character> characterAt(std::string_view bytes, std::size_t at) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     if (lead < 0x80)
         return Character{1, lead};
-    // The least code point of each length, below which the form is overlong.
-    std::size_t length = 0;
-    char32_t code = 0, least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, code = lead & 0x1F, least = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, code = lead & 0x0F, least = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, code = lead & 0x07, least = 0x10000;
-    else
-        return std::nullopt;
-    if (bytes.size() - at < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if (!isContinuation(next))
+    for (const Form &form : kForms) {
+        if (lead < form.firstLead || lead > form.lastLead)
+            continue;
+        if (bytes.size() - at < form.length)
             return std::nullopt;
-        code = code << 6 | (next & 0x3F);
+        char32_t code = lead & form.bits;
+        for (std::size_t i = 1; i < form.length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if (!isContinuation(next))
+                return std::nullopt;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < form.least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return std::nullopt;
+        return Character{form.length, code};
     }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return Character{length, code};
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,10 +55,6 @@ std::optional<Character> characterAt(std::string_view bytes, std::size_t at) {
 std::optional<std::size_t> utf16LengthOfUtf8(std::string_view bytes) {
     std::size_t units = 0;
     for (std::size_t at = 0; at < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at, ++units;
-            continue;
-        }
         const std::optional<Character> character = characterAt(bytes, at);
         if (!character)
             return std::nullopt;
