@@ -5,9 +5,9 @@
 # a window under Xvfb and its own CPU time (user and system, /proc/PID/stat) is read as it works.
 # - Swatch clicks: xdotool presses Space on the focused first swatch 200 times, with the caret in
 #   the last name of a 65,534-line script, and in an empty editor.
-# - Open to idle: the program is started with a file, and timed until its CPU time has stood
-#   still for half a second; beside it the bare wrapping widget of bench/window_probe, which
-#   ends once idle.
+# - Open to idle: the program is started with a file, and timed until its CPU time last moved
+#   before standing still for half a second; beside it the bare wrapping widget of
+#   bench/window_probe, which ends once idle.
 #   bench/from_outside.sh [BUILD]        (build first; needs xvfb-run and xdotool)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,15 +56,21 @@ clicks() {
     stop
 }
 
-# Seconds from the start until the program opening the file is idle, and its CPU seconds then.
+# Seconds from the start until the program opening the file is idle (the last change of its CPU
+# time, looked at every tenth of a second, before half a second without one), and its CPU seconds.
 openToIdle() {
-    local start last=-1 now at
+    local start last=-1 now at still=0
     start=$(milliseconds)
     started "$1"
     # At most two minutes: a blinking caret costs less than a tick of the clock in that time.
-    while now=$(cpu "$pid") && [[ "$now" != "$last" && $(($(milliseconds) - start)) -lt 120000 ]]; do
-        last=$now at=$(milliseconds)
-        sleep 0.5
+    while [[ $still -lt 5 && $(($(milliseconds) - start)) -lt 120000 ]]; do
+        now=$(cpu "$pid")
+        if [[ "$now" != "$last" ]]; then
+            last=$now at=$(milliseconds) still=0
+        else
+            still=$((still + 1))
+        fi
+        sleep 0.1
     done
     awk -v w="$((at - start))" -v c="$now" 'BEGIN { printf "%.2f s, %.2f s CPU", w / 1000, c / 1000 }'
     stop
