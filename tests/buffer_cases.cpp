@@ -88,6 +88,10 @@ void addBufferCases() {
     row("set text keeps a leading byte-order mark", {"x"}, SetTextOp, bom + "y", 0,
         {bom + "y", 0, 0});
     row("append after a byte-order mark", {bom}, AppendOp, "a", 0, {bom + "a", 0, 0});
+    row("append UTF-8", {"ab", 1}, AppendUtf8InStepsOp, QString::fromUtf16(u"\u00e9\U0001F600\r\n"),
+        0, {QString::fromUtf16(u"ab\u00e9\U0001F600\r\n"), 0, 0});
+    row("UTF-8 line feed appended after a carriage return", {"a\r"}, AppendUtf8InStepsOp, "\nb", 0,
+        {"a\r\nb", 0, 0});
     row("a code after a byte-order mark", {bom + "a", 1}, SetSelTextOp, "^1", 0,
         {bom + "^1a", 3, 0});
 }
