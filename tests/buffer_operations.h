@@ -6,9 +6,9 @@
 // cases, the differential test and the editor's fuzz target: each applied alike to the model and
 // to the real editor.
 #include "script/script_buffer.h"
-#include "script/utf16.h"
 
-#include <string>
+#include <QString>
+
 #include <string_view>
 
 namespace vexlume {
@@ -26,27 +26,6 @@ enum BufferOperation : int {
     AppendUtf8InStepsOp,
     kBufferOperations
 };
-
-// The UTF-8 of a text, a lone surrogate in it written as U+FFFD.
-inline std::string utf8Of(std::u16string_view text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i]))
-            c = 0xFFFD;
-        const int length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        if (length == 1) {
-            bytes += char(c);
-            continue;
-        }
-        bytes += char((0xF00 >> length) | (c >> (6 * (length - 1))));
-        for (int k = length - 2; k >= 0; --k)
-            bytes += char(0x80 | ((c >> (6 * k)) & 0x3F));
-    }
-    return bytes;
-}
 
 // Operation op (below kBufferOperations); position serves the selection, piece the text.
 inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
@@ -76,9 +55,13 @@ inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
     case ClearSelectedOp:
         buffer.clearSelected();
         break;
-    case AppendUtf8InStepsOp:
-        buffer.appendUtf8InSteps(utf8Of(piece), [](std::size_t, std::size_t) { return true; });
+    case AppendUtf8InStepsOp: {
+        // Valid UTF-8 whatever the piece holds: Qt writes a lone surrogate as "?".
+        const QByteArray utf8 = QStringView(piece.data(), qsizetype(piece.size())).toUtf8();
+        buffer.appendUtf8InSteps({utf8.constData(), std::size_t(utf8.size())},
+                                 [](std::size_t, std::size_t) { return true; });
         break;
+    }
     }
 }
 
