@@ -195,8 +195,9 @@ void EditorScriptBuffer::select(Selection selection) {
 void EditorScriptBuffer::makeRoom(std::size_t bytes) {
     // Scintilla leaves its document refusing every later change when memory runs out in the
     // middle of one: its buffer made large enough first, the largest allocation of a long append
-    // comes before it changes anything.
-    send(QsciScintillaBase::SCI_ALLOCATE, send(QsciScintillaBase::SCI_GETLENGTH) + bytes);
+    // comes before it changes anything. One byte more, as Scintilla moves its whole buffer again
+    // to insert text exactly as long as the room left.
+    send(QsciScintillaBase::SCI_ALLOCATE, send(QsciScintillaBase::SCI_GETLENGTH) + bytes + 1);
     throwIfOutOfMemory();
 }
 
