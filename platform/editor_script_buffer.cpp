@@ -189,7 +189,13 @@ void EditorScriptBuffer::replaceUnits(std::size_t start, std::size_t count, std:
 void EditorScriptBuffer::select(Selection selection) {
     const long start = bytesAt(selection.start);
     const long end = selection.length == 0 ? start : bytesAt(selection.start + selection.length);
-    send(QsciScintillaBase::SCI_SETSEL, start, end);
+    // Not SCI_SETSEL: it repaints everything from the start of the text to the new selection,
+    // a whole page after each swatch click near the end of a long script. These repaint only
+    // what the old and the new selection cover.
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, start);
+    if (end != start)
+        send(QsciScintillaBase::SCI_SETCURRENTPOS, end);
+    send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 void EditorScriptBuffer::makeRoom(std::size_t bytes) {

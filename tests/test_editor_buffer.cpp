@@ -3,12 +3,28 @@
 #include "platform/script_editor.h"
 #include "script/colour_palette.h"
 #include "tests/buffer_cases.h"
+#include "tests/pixels.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
 using namespace vexlume;
+
+namespace {
+
+// What a widget repaints from now on.
+struct PaintSpy : QObject {
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+} // namespace
 
 class TestEditorBuffer : public QObject {
     Q_OBJECT
@@ -109,6 +125,44 @@ private slots:
 
         accessible->editableTextInterface()->replaceText(0, 3, "SET");
         QCOMPARE(editor.buffer().Text(), u"SET name \U0001F600x\r\nwait 10\r\n");
+    }
+
+    // A selection the program makes is drawn where it now is and taken off where it was, and no
+    // more is repainted: a code put in far down the page repaints its own line, not every line
+    // above it.
+    void selectingRepaintsWhatItChanges() {
+        ScriptEditor editor;
+        editor.resize(300, 200);
+        const std::u16string pair = u"set name abcdef\r\nwait 10\r\n";
+        std::u16string text;
+        for (int i = 0; i < 40; ++i)
+            text += pair;
+        editor.buffer().SetText(text);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const auto selectionBlue = [](QColor colour) { return colour == QColor(0x3A, 0x6E, 0xD0); };
+        const auto lineShown = [&editor](std::size_t position) {
+            const QImage window = editor.screen()->grabWindow(editor.winId()).toImage();
+            const QRect line = editor.pointAt(editor.buffer().bytesAt(position));
+            return window.copy(QRect(editor.viewport()->mapTo(&editor, line.topLeft()),
+                                     QSize(editor.viewport()->width(), line.height())));
+        };
+        const std::size_t firstName = 9, thirdName = 2 * pair.size() + 9;
+        editor.buffer().setSelection(firstName, 6);
+        QTRY_VERIFY(!inkedRows(lineShown(firstName), selectionBlue).isEmpty());
+        editor.buffer().setSelection(thirdName, 6);
+        QTRY_VERIFY(!inkedRows(lineShown(thirdName), selectionBlue).isEmpty());
+        QVERIFY(inkedRows(lineShown(firstName), selectionBlue).isEmpty());
+
+        const std::size_t caret = 5 * pair.size() + 12; // in the sixth name
+        editor.buffer().SetSelStart(caret);
+        QCoreApplication::processEvents();
+        PaintSpy spy(editor.viewport());
+        InsertCode(editor.buffer(), u"^1");
+        QTRY_VERIFY(!spy.painted.isEmpty());
+        const QRect line = editor.pointAt(editor.buffer().bytesAt(caret));
+        QCOMPARE(spy.painted.boundingRect().top(), line.top());
+        QCOMPARE(spy.painted.boundingRect().bottom(), line.bottom());
     }
 
     void selectAllTakesTheFocus() {
