@@ -73,6 +73,7 @@ private slots:
     void codeInsideTheCommandWarns_data();
     void codeInsideTheCommandWarns();
     void previewNeverGetsInTheWay();
+    void previewStaysWhileANameIsColoured();
     void lettersHaveALightOutline_data();
     void lettersHaveALightOutline();
     void fieldsKeepLongText();
@@ -565,6 +566,30 @@ void TestForm1::previewNeverGetsInTheWay() {
     QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, inEditor);
     QVERIFY(!preview()->isVisible());
     QVERIFY(editor()->buffer().SelStart() != std::size_t(caret + 2));
+}
+
+// Clicks that go on colouring the same name leave its preview where it stands, though the caret
+// moves on; a click into another name's line moves it above that line.
+void TestForm1::previewStaysWhileANameIsColoured() {
+    const std::u16string pair = u"set name abcdef\r\nwait 10\r\n";
+    editor()->buffer().SetText(pair + pair);
+    editor()->buffer().SetSelStart(10); // after "a"
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QPoint placed = preview()->pos();
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture4"), Qt::LeftButton);
+    QCOMPARE(text(), u"set name a^1^2^3bcdef\r\nwait 10\r\nset name abcdef\r\nwait 10\r\n"_s);
+    QVERIFY(preview()->isVisible());
+    QCOMPARE(preview()->pos(), placed);
+
+    const long second = long(pair.size()) + 6 + 14; // after "abcde" of the second name
+    editor()->buffer().SetSelStart(std::size_t(second));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QVERIFY(preview()->isVisible());
+    const QRect line = onScreen(second + 2);
+    QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
+    QVERIFY(preview()->geometry().left() > line.left());
 }
 
 // Black, blue and purple letters read on the dark grey by a light outline around each letter.

@@ -110,8 +110,16 @@ void NamePreview::place(QRect line, QPoint at, QSize size) {
     QWidget *viewport = editor_->viewport();
     QPoint topLeft = viewport->mapToGlobal(QPoint(at.x() + kGap, line.y() - size.height()));
     const QRect screen = viewport->screen()->availableGeometry();
-    if (topLeft.x() + size.width() > screen.right() + 1) // no room on the right: on the left
+    const int lineTop = viewport->mapToGlobal(line.topLeft()).y();
+    if (isVisible() && lineTop == placedOver_) {
+        // Still over the same line: it stays where it is instead of stepping along with each
+        // code put in (and the window system moving a window costs more than painting it).
+        topLeft.setX(x());
+    } else if (topLeft.x() + size.width() > screen.right() + 1) {
+        // No room on the right: on the left.
         topLeft.setX(viewport->mapToGlobal(at).x() - kGap - size.width());
+    }
+    placedOver_ = lineTop;
     topLeft.setX(std::clamp(topLeft.x(), screen.left(),
                             std::max(screen.left(), screen.right() + 1 - size.width())));
     topLeft.setY(std::max(topLeft.y(), screen.top()));

@@ -49,6 +49,7 @@ private:
     ColouredName::Shapes shapes_; // of the names shown, for the next change of one
     QString warning_;
     bool fromRest_ = false;
+    int placedOver_ = 0; // the top of the line it was placed over, on the screen
     QTimer hideTimer_;
 };
 
