@@ -9,6 +9,7 @@
 #   before standing still for half a second; beside it the bare wrapping widget of
 #   bench/window_probe, which ends once idle.
 #   bench/from_outside.sh [BUILD]        (build first; needs xvfb-run and xdotool)
+# ONLY_CLICKS=1 measures the clicks alone, ONLY_OPEN=1 the opens alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -85,7 +86,7 @@ bareOpenToIdle() {
     echo "clicks, run $run: into the last name $(clicks "$folder/long.cfg") ms CPU," \
          "empty editor $(clicks) ms CPU"
 done
-for file in 20MB.cfg one-line.txt; do
+[[ "${ONLY_CLICKS:-}" ]] || for file in 20MB.cfg one-line.txt; do
     echo "open $file to idle: $(openToIdle "$folder/$file"); bare wrapping widget:" \
          "$(bareOpenToIdle "$folder/$file")"
 done
