@@ -4,7 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace vexlume {
 
@@ -22,15 +25,19 @@ constexpr QPointF kRing[] = {{-1, 0},
                              {-kDiagonal, kDiagonal},
                              {kDiagonal, kDiagonal}};
 
-// A few names' worth: the texts of the names shown lately.
-constexpr qsizetype kMostShapes = 256;
+// A few names' worth: the texts of the names shown lately (each keeps an image of its ring).
+constexpr qsizetype kMostShapes = 64;
+
+// Room around a shape's glyphs for its ring and the edge of their antialiasing, in logical pixels.
+constexpr int kRingMargin = 2;
 
 ColouredName::Shape shaped(const QString &text, const QFont &font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    ColouredName::Shape shape{layout.glyphRuns(), line.naturalTextWidth()};
+    ColouredName::Shape shape{layout.glyphRuns(), line.naturalTextWidth(),
+                              std::make_shared<ColouredName::Ring>()};
     // From the baseline, so that pieces of any text line up.
     const QPointF baseline(0, line.ascent());
     for (QGlyphRun &run : shape.glyphs) {
@@ -54,6 +61,52 @@ ColouredName::Shape shapeOf(const QString &text, const QFont &font, ColouredName
 
 } // namespace
 
+// A shape's ring drawn once into an image, for the spot within a device pixel where the shape's
+// origin stood: put down at such a spot again, the image gives the pixels of the eight rings
+// drawn there (to a level of rounding), at the cost of one image instead of eight glyph runs.
+struct ColouredName::Ring {
+    QImage image;
+    QPoint topLeft;  // of the image, from the device pixel that holds the origin
+    QPointF within;  // where in that pixel the origin stood
+    qreal ratio = 0; // the device pixel ratio
+
+    void paint(QPainter &painter, QPointF origin, const QList<QGlyphRun> &glyphs);
+};
+
+void ColouredName::Ring::paint(QPainter &painter, QPointF origin, const QList<QGlyphRun> &glyphs) {
+    const qreal deviceRatio = painter.device()->devicePixelRatioF();
+    const QTransform &device = painter.deviceTransform();
+    const QPointF at = device.map(origin);
+    const QPointF pixel(std::floor(at.x()), std::floor(at.y()));
+    if (image.isNull() || deviceRatio != ratio || at - pixel != within) {
+        ratio = deviceRatio;
+        within = at - pixel;
+        QRectF bounds; // of the glyphs' ink, from the origin
+        for (const QGlyphRun &run : glyphs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i)
+                bounds |= font.boundingRect(indexes[i]).translated(positions[i]);
+        }
+        const int margin = int(std::ceil(kRingMargin * ratio));
+        const QRect area = QRectF(bounds.topLeft() * ratio + within, bounds.size() * ratio)
+                               .toAlignedRect()
+                               .adjusted(-margin, -margin, margin, margin);
+        topLeft = area.topLeft();
+        image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter ring(&image);
+        ring.setPen(QColor(kLetterOutline));
+        ring.translate((within - QPointF(topLeft)) / ratio);
+        for (const QPointF offset : kRing)
+            for (const QGlyphRun &run : glyphs)
+                ring.drawGlyphRun(offset, run);
+    }
+    painter.drawImage(device.inverted().map(pixel + QPointF(topLeft)), image);
+}
+
 ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
                            Shapes *shapes) {
     const QFontMetricsF metrics(font);
@@ -73,11 +126,8 @@ ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &
 void ColouredName::paint(QPainter &painter, QPointF topLeft) const {
     painter.save();
     // Every ring first, so that no ring cuts into the letter before it.
-    painter.setPen(QColor(kLetterOutline));
     for (const Piece &piece : pieces_)
-        for (const QPointF offset : kRing)
-            for (const QGlyphRun &run : piece.shape.glyphs)
-                painter.drawGlyphRun(topLeft + piece.at + offset, run);
+        piece.shape.ring->paint(painter, topLeft + piece.at, piece.shape.glyphs);
     for (const Piece &piece : pieces_) {
         painter.setPen(piece.colour);
         for (const QGlyphRun &run : piece.shape.glyphs)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -24,10 +25,13 @@ inline constexpr QRgb kLetterOutline = 0xFFD0D0D0;
 // A name laid out in its colours, drawn as the game will colour it.
 class ColouredName {
 public:
+    struct Ring;
     // A text shaped into glyphs, from the origin on its baseline, and how far it reaches.
     struct Shape {
         QList<QGlyphRun> glyphs;
         qreal advance = 0;
+        // The light ring around its letters, drawn once and shared by the copies of the shape.
+        std::shared_ptr<Ring> ring;
     };
     // The texts shaped before in one font, so that a name that changes by a code reshapes only
     // the pieces that changed.
