@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <new>
 
 namespace vexlume {
@@ -67,17 +68,21 @@ long EditorScriptBuffer::bytesAt(std::size_t position) const {
                              QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     if (units == position)
         return bytes;
-    const long end = send(QsciScintillaBase::SCI_GETLENGTH);
-    // Walked by hand: Scintilla's own relative walk does not stop inside a surrogate pair.
-    while (bytes < end) {
-        const auto lead = static_cast<unsigned char>(send(QsciScintillaBase::SCI_GETCHARAT, bytes));
-        const std::size_t next = units + unitsOfLeadByte(lead);
+    // Walked by hand: Scintilla's own relative walk does not stop inside a surrogate pair. A unit
+    // takes at most three bytes, and the walk reads one character past the position.
+    const long end = std::min(send(QsciScintillaBase::SCI_GETLENGTH),
+                              bytes + 3 * long(position - units) + 4);
+    const auto *text = reinterpret_cast<const unsigned char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, bytes, end - bytes));
+    const unsigned char *at = text;
+    while (at < text + (end - bytes)) {
+        const std::size_t next = units + unitsOfLeadByte(*at);
         if (next > position)
             break;
         units = next;
-        bytes += long(utf8LengthOfLeadByte(lead));
+        at += utf8LengthOfLeadByte(*at);
     }
-    return bytes;
+    return bytes + long(at - text);
 }
 
 std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
