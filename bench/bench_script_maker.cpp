@@ -623,12 +623,14 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"swatch click, end of long script / bare widget, same edit",
          time("swatch click/end of long script"),
          time("swatch click/bare widget, end of long script"), 1, "us", 1e6},
+        // The goal of 1.5 for these two is read from outside (bench/from_outside.sh), where both
+        // clicks also pay the window system's part; here they show what the preview itself costs.
         {"swatch click into the last name, with preview / empty editor",
-         time("swatch click into a name/with preview"), time("swatch click/empty editor"), 1.5,
-         "us", 1e6},
+         time("swatch click into a name/with preview"), time("swatch click/empty editor"), 0, "us",
+         1e6},
         {"swatch click and its paint: into the last name, with preview / empty editor",
          time("swatch click, painted/into a name, with preview"),
-         time("swatch click, painted/empty editor"), 1.5, "us", 1e6},
+         time("swatch click, painted/empty editor"), 0, "us", 1e6},
         {"swatch click and its paint: into the last name, with preview / without",
          time("swatch click, painted/into a name, with preview"),
          time("swatch click, painted/into a name, without"), 0, "us", 1e6},
