@@ -63,7 +63,7 @@ ColouredName::Shape shapeOf(const QString &text, const QFont &font, ColouredName
 
 // A shape's ring drawn once into an image, for the spot within a device pixel where the shape's
 // origin stood: put down at such a spot again, the image gives the pixels of the eight rings
-// drawn there (to a level of rounding), at the cost of one image instead of eight glyph runs.
+// drawn there, but for rounding, at the cost of one image instead of eight glyph runs.
 struct ColouredName::Ring {
     QImage image;
     QPoint topLeft;  // of the image, from the device pixel that holds the origin
