@@ -110,8 +110,9 @@ void NamePreview::place(QRect line, QPoint at, QSize size) {
     QWidget *viewport = editor_->viewport();
     QPoint topLeft = viewport->mapToGlobal(QPoint(at.x() + kGap, line.y() - size.height()));
     const QRect screen = viewport->screen()->availableGeometry();
+    const bool wasVisible = isVisible();
     const int lineTop = viewport->mapToGlobal(line.topLeft()).y();
-    if (isVisible() && lineTop == placedOver_) {
+    if (wasVisible && lineTop == placedOver_) {
         // Still over the same line: it stays where it is instead of stepping along with each
         // code put in (and the window system moving a window costs more than painting it).
         topLeft.setX(x());
@@ -125,7 +126,6 @@ void NamePreview::place(QRect line, QPoint at, QSize size) {
     topLeft.setY(std::max(topLeft.y(), screen.top()));
     setGeometry(QRect(topLeft, size));
     update();
-    const bool wasVisible = isVisible();
     if (!wasVisible) { // a window shown is on top; shown again in place, it stays so
         show();
         raise();
