@@ -190,13 +190,14 @@ void TestFileFaults::keepsTheOldFileOnAFullDisk() {
 // text; its old text is kept in a backup until the new one is on disk, and put back when writing
 // over it fails.
 void TestFileFaults::keepsEveryNameOfTheFile_data() {
-    QTest::addColumn<QString>("failing"); // the write that fails first, counted from the end
+    QTest::addColumn<QString>("failing"); // the write that fails first
     QTest::addColumn<int>("failCount");   // 0: it and all after it
     QTest::addColumn<QString>("outcome");
     QTest::newRow("no fault") << u""_s << 0 << u"saved"_s;
     QTest::newRow("the backup cannot be written") << u"backup"_s << 0 << u"unchanged"_s;
-    QTest::newRow("writing over the old text fails, which is put back")
-        << u"in place"_s << 1 << u"unchanged"_s;
+    // Half of the new text goes over the old before the disk fills up.
+    QTest::newRow("writing over the old text fails halfway, and it is put back")
+        << u"in place"_s << 2 << u"unchanged"_s;
     QTest::newRow("the old text cannot be put back either") << u"in place"_s << 0 << u"backup"_s;
 }
 
@@ -206,10 +207,13 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     QFETCH(QString, outcome);
 
     const QString kept = where_ + "/kept.cfg", other = where_ + "/other.cfg";
+    // Longer than the new text, and unlike it from the first byte on, so that any byte of the new
+    // one left over the old shows.
+    const QByteArray oldText = "wait 250\r\nset name the old one\r\n";
     const auto linked = [&] {
         QFile::remove(kept);
         QFile::remove(other);
-        writeBytes(kept, kOldFile);
+        writeBytes(kept, oldText);
         QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(other).constData()),
                  0);
     };
@@ -228,7 +232,7 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     dialog.choose(kept);
     const int failFrom = failing == "backup" ? 3 : failing == "in place" ? 4 : 0;
     const faults::Injection injection(where_.toStdString(),
-                                      {0, failFrom, ENOSPC, false, 0, failCount});
+                                      {0, failFrom, ENOSPC, true, 0, failCount});
     const FileOutcome result = SaveScriptFile(editor, services);
     QStringList names = QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (outcome == "saved") {
@@ -244,8 +248,8 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     QVERIFY2(message.contains(kept) && message.contains("No space left on device"),
              qPrintable(message));
     if (outcome == "unchanged") {
-        QCOMPARE(readBytes(kept), kOldFile);
-        QCOMPARE(readBytes(other), kOldFile);
+        QCOMPARE(readBytes(kept), oldText);
+        QCOMPARE(readBytes(other), oldText);
         QCOMPARE(names, (QStringList{"kept.cfg", "other.cfg"}));
         QVERIFY2(message.contains("The file on disk was not changed"), qPrintable(message));
         return;
@@ -255,7 +259,7 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     names.removeAll("other.cfg");
     QCOMPARE(names.size(), 1);
     const QString backup = where_ + "/" + names[0];
-    QCOMPARE(readBytes(backup), kOldFile);
+    QCOMPARE(readBytes(backup), oldText);
     QVERIFY2(message.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
              qPrintable(message));
     QVERIFY2(!message.contains("not changed"), qPrintable(message));
