@@ -9,6 +9,7 @@
 #include "tests/modal_dialog.h"
 #include "ui/form1.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +44,30 @@ public:
     std::unique_ptr<Form1> form;
     ScriptedDialog *dialog = nullptr;    // owned by the window
     RecordingPrompts *prompts = nullptr; // owned by the window
+};
+
+// The base of a test class whose every case starts from a fresh main window, shown and active:
+// its init() calls showWindow() and its cleanup() closeWindow().
+class Form1Cases : public QObject {
+protected:
+    void showWindow() {
+        window.make();
+        form = window.form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    void closeWindow() {
+        window.destroy();
+        form = nullptr;
+    }
+
+    QString text() const { return window.text(); }
+    ScriptEditor *editor() const { return window.editor(); }
+    QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
+    void trigger(const char *action) const { window.trigger(action); }
+
+    Form1Fixture window;
+    Form1 *form = nullptr;
 };
 
 } // namespace vexlume

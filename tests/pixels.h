@@ -4,7 +4,9 @@
 
 // What a widget shows, read from its pixels: the colours a rule fixes are checked on screen, not
 // in the properties the code set.
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QWidget>
 
 #include <cmath>
@@ -59,3 +61,12 @@ inline double contrast(const QColor &first, const QColor &second) {
     const double a = luminance(first) + 0.05, b = luminance(second) + 0.05;
     return a > b ? a / b : b / a;
 }
+
+// Counts the paints of the widgets it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};

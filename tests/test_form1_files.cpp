@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop_services.h"
+#include "tests/file_fixture.h"
+#include "tests/form1_fixture.h"
+#include "tests/pixels.h"
+
+#include <QFileDialog>
+#include <QMimeData>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+// Open, Save As, files named on the command line and files dropped, through the main window.
+class TestForm1Files : public Form1Cases {
+    Q_OBJECT
+
+private slots:
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void longOpenIsOneUndo();
+    void fileCommandsShowTheRealDialog_data();
+    void fileCommandsShowTheRealDialog();
+    void openAppendsTheChosenFile();
+    void failedSaveKeepsTheScript();
+    void opensTheFilesItIsGiven();
+    void readsTheFilesGivenOnceItIsPainted();
+    void keepsAByteOrderMarkThroughOpenAndSave();
+    void dropOpensFilesAndInsertsText_data();
+    void dropOpensFilesAndInsertsText();
+};
+
+// A long Open goes into the editor in steps, yet Ctrl+Z takes the whole of it back at once.
+void TestForm1Files::longOpenIsOneUndo() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("long.cfg"), QByteArray("a\r\n").repeated(1'500'000));
+    editor()->buffer().SetText(u"mine\r\n");
+    window.dialog->choose(folder.filePath("long.cfg"));
+    trigger("Open");
+    QCOMPARE(editor()->buffer().length(), std::size_t{6 + 4'500'000});
+    QCOMPARE(window.prompts->steps.size(), 4);
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), "mine\r\n");
+}
+
+void TestForm1Files::fileCommandsShowTheRealDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("open") << u"Open"_s << u"Open File"_s;
+    QTest::newRow("save as") << u"save"_s << u"Save"_s;
+}
+
+// The desktop's own file dialog, over the window, as the program makes it.
+void TestForm1Files::fileCommandsShowTheRealDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    Form1 desktop(desktopFileServices);
+    desktop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    desktop.findChild<ScriptEditor *>("Text1")->buffer().SetText(u"mine");
+    QString shown;
+    QWidget *parent = nullptr;
+    whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+        shown = dialog->windowTitle();
+        parent = dialog->parentWidget();
+        dialog->reject();
+    });
+    desktop.findChild<QAction *>(action)->trigger();
+    QCOMPARE(shown, title);
+    QCOMPARE(parent, &desktop);
+    QCOMPARE(desktop.findChild<ScriptEditor *>("Text1")->buffer().Text(), u"mine");
+}
+
+void TestForm1Files::openAppendsTheChosenFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("script.cfg");
+    writeBytes(path, "set name a\r\nwait 10");
+    editor()->buffer().SetText(u"mine\r\n");
+    window.dialog->choose(path);
+    trigger("Open");
+    QCOMPARE(text(), "mine\r\nset name a\r\nwait 10\r\n");
+    QVERIFY(window.prompts->errors.isEmpty());
+}
+
+void TestForm1Files::failedSaveKeepsTheScript() {
+    window.destroy();
+    window.make(std::make_unique<FailingOutputFiles>(
+        FileError{FileError::Kind::System, u"Disk quota exceeded"_s.toStdU16String()}));
+    form = window.form.get();
+    editor()->buffer().SetText(u"set name ^1a\r\nwait 10\r\n");
+    window.dialog->choose(u"/somewhere/script.cfg"_s);
+    trigger("save");
+    QCOMPARE(
+        window.prompts->errors,
+        QStringList{u"Could not save \u201c/somewhere/script.cfg\u201d: Disk quota exceeded.\n\n"
+                    u"The file on disk was not changed; the script is still in the editor."_s});
+    QCOMPARE(text(), "set name ^1a\r\nwait 10\r\n");
+}
+
+// As the command line hands them over: in order, a missing one told while the others open.
+void TestForm1Files::opensTheFilesItIsGiven() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    writeBytes(folder.filePath("two.txt"), "wait 5");
+    editor()->buffer().SetText(u"mine\r\n");
+    form->openFiles(
+        {folder.filePath("one.cfg"), folder.filePath("missing.cfg"), folder.filePath("two.txt")});
+    QCOMPARE(text(), u"mine\r\nset name a\r\nwait 5\r\n"_s);
+    QCOMPARE(window.prompts->errors,
+             QStringList{u"Could not open \u201c"_s + folder.filePath("missing.cfg") +
+                         u"\u201d: No such file or directory.\n\nThe script was not changed."_s});
+}
+
+// The files named on the command line are read only once the window is on the screen, painted.
+void TestForm1Files::readsTheFilesGivenOnceItIsPainted() {
+    PaintCounter counter;
+    struct WatchedFiles final : TextFiles {
+        std::function<void()> opened;
+        QtTextFiles real;
+        FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override {
+            opened();
+            return real.openInput(path);
+        }
+        FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override {
+            return real.openOutput(path);
+        }
+        std::unique_ptr<TextFileOut> openStandardOutput() override {
+            return real.openStandardOutput();
+        }
+        std::int64_t maxInputBytes() const override { return real.maxInputBytes(); }
+        std::u16string encodingName() const override { return real.encodingName(); }
+    };
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    window.destroy();
+    auto files = std::make_unique<WatchedFiles>();
+    int paintsBeforeRead = -1;
+    files->opened = [&] { paintsBeforeRead = counter.paints; };
+    window.make(std::move(files));
+    form = window.form.get();
+    form->centralWidget()->installEventFilter(&counter);
+
+    form->openFilesOnceShown({folder.filePath("one.cfg")});
+    QTest::qWait(50);
+    QVERIFY(text().isEmpty()); // nothing is read before the window shows
+    form->show();
+    QTRY_COMPARE(text(), u"set name a\r\n"_s);
+    QVERIFY2(paintsBeforeRead > 0, "the files were read before the window was painted");
+}
+
+// A file that starts with a byte-order mark keeps it as a character of the script, in the editor
+// and in the file saved from it.
+void TestForm1Files::keepsAByteOrderMarkThroughOpenAndSave() {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("in.cfg"), "\xef\xbb\xbfset name a\r\n");
+    window.dialog->choose(folder.filePath("in.cfg"));
+    trigger("Open");
+    QCOMPARE(editor()->buffer().Text(), u"\uFEFFset name a\r\n");
+    QCOMPARE(editor()->buffer().length(), std::size_t{13});
+    window.dialog->choose(folder.filePath("out.cfg"));
+    trigger("save");
+    QCOMPARE(readBytes(folder.filePath("out.cfg")), QByteArray("\xef\xbb\xbfset name a\r\n\r\n"));
+}
+
+void TestForm1Files::dropOpensFilesAndInsertsText_data() {
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<QString>("text"); // dropped as text
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("error"); // part of the one message expected, if any
+    QTest::newRow("two files") << true << u""_s << u"mine\r\nset name a\r\nwait 5\r\n"_s << u""_s;
+    QTest::newRow("text") << false << u"^1"_s << u"^1mine\r\n"_s << u""_s;
+    // Its name's byte E9 is not UTF-8: refused, and never the file its U+FFFD would spell.
+    QTest::newRow("a file whose name is not text")
+        << true << u"x\xe9.cfg"_s << u"mine\r\n"_s
+        << u"x\uFFFD.cfg\u201d: its name has characters the system's encoding (UTF-8) cannot "
+           u"hold"_s;
+}
+
+void TestForm1Files::dropOpensFilesAndInsertsText() {
+    QFETCH(bool, files);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    writeBytes(folder.filePath("two.txt"), "wait 5");
+    writeBytes(folder.filePath(u"x\uFFFD.cfg"_s), "set name other");
+    editor()->buffer().SetText(u"mine\r\n");
+
+    // Qt cannot name it to remove it with the folder.
+    const QByteArray name = QFile::encodeName(folder.path()) + "/x\xe9.cfg";
+    const auto removeName = qScopeGuard([&] { ::unlink(name.constData()); });
+    QMimeData data;
+    if (files && !text.isEmpty()) {
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "set name a\r\n", 12) == 12 && ::close(fd) == 0);
+        data.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+    } else if (files)
+        data.setUrls({QUrl::fromLocalFile(folder.filePath("one.cfg")),
+                      QUrl::fromLocalFile(folder.filePath("two.txt"))});
+    else
+        data.setText(text);
+    QWidget *target = editor()->viewport();
+    const QPointF at(2, 2); // the start of the first line
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    if (!error.isEmpty()) {
+        QTRY_COMPARE(window.prompts->errors.size(), 1);
+        QVERIFY2(window.prompts->errors[0].contains(error), qPrintable(window.prompts->errors[0]));
+    }
+    QTRY_COMPARE(this->text(), expected);
+    QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
+}
+
+QTEST_MAIN(TestForm1Files)
+#include "test_form1_files.moc"

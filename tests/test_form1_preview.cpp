@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/picture_box.h"
+#include "tests/design.h"
+#include "tests/form1_fixture.h"
+#include "tests/pixels.h"
+
+#include <QtTest>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dark grey a name's preview shows the name on.
+const QColor kNameGrey(0x30, 0x30, 0x30);
+
+} // namespace
+
+// The preview of a set name line's name as the game colours it, beside the line.
+class TestForm1Preview : public Form1Cases {
+    Q_OBJECT
+
+private slots:
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void restingOnANameShowsItsColours();
+    void swatchClickShowsTheCaretLine();
+    void codeInsideTheCommandWarns_data();
+    void codeInsideTheCommandWarns();
+    void previewNeverGetsInTheWay();
+    void previewStaysWhileANameIsColoured();
+    void lettersHaveALightOutline_data();
+    void lettersHaveALightOutline();
+
+private:
+    QWidget *preview() const;
+    QRect onScreen(long position) const;
+};
+
+// The colours of the pixels the preview shows, from the left; its box is the dark grey.
+static QList<QColor> coloursShown(QWidget *preview, const QList<QColor> &wanted) {
+    const QImage shown = shot(preview);
+    QList<QColor> found;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor colour = pixel(shown, x, y);
+            if (wanted.contains(colour) && !found.contains(colour))
+                found << colour;
+        }
+    return found;
+}
+
+QWidget *TestForm1Preview::preview() const {
+    return editor()->findChild<QWidget *>("namePreview");
+}
+
+// Where the editor shows a position: the x of the position, the top and height of its line, on
+// the screen.
+QRect TestForm1Preview::onScreen(long position) const {
+    const QRect point = editor()->pointAt(position);
+    return {editor()->viewport()->mapToGlobal(point.topLeft()), point.size()};
+}
+
+// Resting the mouse on a set name line shows its name as the game colours it, beside the line;
+// on another line, nothing.
+void TestForm1Preview::restingOnANameShowsItsColours() {
+    editor()->buffer().SetText(u"set name ^1ab^4cd\r\nwait 10\r\n");
+    const QPoint rest = editor()->pointAt(12).topLeft() + QPoint(0, 4);
+    QTest::mouseMove(editor()->viewport(), rest);
+    QTRY_VERIFY(preview() && preview()->isVisible());
+    QCOMPARE(coloursShown(preview(), {Qt::red, Qt::blue}), (QList<QColor>{Qt::red, Qt::blue}));
+    const QRect line = onScreen(12);
+    QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
+    QVERIFY(preview()->geometry().left() > editor()->viewport()->mapToGlobal(rest).x());
+
+    QTest::mouseMove(editor()->viewport(), editor()->pointAt(22).topLeft() + QPoint(0, 4));
+    QTRY_VERIFY(!preview()->isVisible());
+    QTest::qWait(600); // longer than the mouse must rest
+    QVERIFY(!preview()->isVisible());
+}
+
+// After a swatch click the caret's set name line is shown beside the caret until the next key.
+void TestForm1Preview::swatchClickShowsTheCaretLine() {
+    editor()->buffer().SetText(u"set name a<b\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(10); // after "a"
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    QCOMPARE(coloursShown(preview(), {Qt::white, Qt::green}),
+             (QList<QColor>{Qt::white, Qt::green}));
+    QCOMPARE(preview()->accessibleName(), "a<b");
+    QTest::keyClick(editor(), Qt::Key_Right);
+    QVERIFY(!preview()->isVisible());
+
+    editor()->buffer().SetSelStart(18); // in the wait line
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QVERIFY(!preview()->isVisible());
+}
+
+// A click whose code lands in the command of a set name line, not in its name, says so where
+// the name would show; the text is changed all the same, exactly as a click changes it.
+void TestForm1Preview::codeInsideTheCommandWarns_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shown"); // empty: no preview
+    const QString warning = u"This code is inside \u201cset name\u201d: the game will not set "
+                            u"this name. Ctrl+Z takes it back."_s;
+    QTest::newRow("into set name") << u"set name ab"_s << 3 << u"set^1 name ab"_s << warning;
+    QTest::newRow("before set name") << u"set name ab"_s << 0 << u"^1set name ab"_s << warning;
+    QTest::newRow("after leading spaces")
+        << u"  set name ab"_s << 2 << u"  ^1set name ab"_s << warning;
+    QTest::newRow("into the name") << u"set name ab"_s << 10 << u"set name a^1b"_s << u"ab"_s;
+    QTest::newRow("at the name's start") << u"set name ab"_s << 9 << u"set name ^1ab"_s << u"ab"_s;
+    QTest::newRow("into a wait line") << u"wait 10"_s << 2 << u"wa^1it 10"_s << u""_s;
+}
+
+void TestForm1Preview::codeInsideTheCommandWarns() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+    QFETCH(QString, shown);
+    editor()->buffer().SetText(before.toStdU16String());
+    editor()->buffer().SetSelStart(std::size_t(caret));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QCOMPARE(text(), after);
+    QCOMPARE(preview()->isVisible(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QCOMPARE(preview()->accessibleName(), shown);
+}
+
+// The preview is one dark box beside the caret's line, above it: neither that line nor any below
+// it is covered, it
+// has no frame of another colour, and a click where it stands goes to the editor and hides it.
+void TestForm1Preview::previewNeverGetsInTheWay() {
+    const std::u16string pair = u"set name abc\r\nwait 10\r\n";
+    editor()->buffer().SetText(pair + pair + pair + pair);
+    const long caret = 3 * 23 + 10; // after "a" of the fourth name
+    editor()->buffer().SetSelStart(caret);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QRect box = preview()->geometry();
+    const QRect line = onScreen(caret + 2);
+    QCOMPARE(box.bottom(), line.top() - 1);
+    QVERIFY(box.left() > line.left());
+
+    const QImage shown = shot(preview());
+    for (int x = 0; x < shown.width(); ++x)
+        QVERIFY(pixel(shown, x, 0) == kNameGrey &&
+                pixel(shown, x, shown.height() - 1) == kNameGrey);
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY(pixel(shown, 0, y) == kNameGrey && pixel(shown, shown.width() - 1, y) == kNameGrey);
+
+    // The window system sends the click through (the real-window check clicks it there).
+    QVERIFY(preview()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    const QPoint through = box.center();
+    const QPoint inEditor = editor()->viewport()->mapFromGlobal(through);
+    QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, inEditor);
+    QVERIFY(!preview()->isVisible());
+    QVERIFY(editor()->buffer().SelStart() != std::size_t(caret + 2));
+}
+
+// Clicks that go on colouring the same name leave its preview where it stands, though the caret
+// moves on; a click into another name's line moves it above that line.
+void TestForm1Preview::previewStaysWhileANameIsColoured() {
+    const std::u16string pair = u"set name abcdef\r\nwait 10\r\n";
+    editor()->buffer().SetText(pair + pair);
+    editor()->buffer().SetSelStart(10); // after "a"
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QPoint placed = preview()->pos();
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture4"), Qt::LeftButton);
+    QCOMPARE(text(), u"set name a^1^2^3bcdef\r\nwait 10\r\nset name abcdef\r\nwait 10\r\n"_s);
+    QVERIFY(preview()->isVisible());
+    QCOMPARE(preview()->pos(), placed);
+
+    const long second = long(pair.size()) + 6 + 14; // after "abcde" of the second name
+    editor()->buffer().SetSelStart(std::size_t(second));
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QVERIFY(preview()->isVisible());
+    const QRect line = onScreen(second + 2);
+    QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
+    QVERIFY(preview()->geometry().left() > line.left());
+}
+
+// Black, blue and purple letters read on the dark grey by a light outline around each letter.
+void TestForm1Preview::lettersHaveALightOutline_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    for (const char16_t *code : {u"^0", u"^4", u"^8"}) {
+        const design::Swatch &swatch = design::swatchOf(code);
+        QTest::newRow(swatch.name)
+            << QString::fromLatin1(swatch.control) << QColor(QRgb(swatch.rgb));
+    }
+}
+
+void TestForm1Preview::lettersHaveALightOutline() {
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    editor()->buffer().SetText(u"set name HH");
+    editor()->buffer().SetSelStart(9);
+    QTest::mouseClick(form->findChild<PictureBox *>(control), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QImage shown = shot(preview());
+    QRect letters, outline;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor at = pixel(shown, x, y);
+            if (at == colour)
+                letters |= QRect(x, y, 1, 1);
+            else if (contrast(at, kNameGrey) >= 3 && contrast(at, colour) >= 3)
+                outline |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(letters.width() > 4, "no letter in its colour");
+    QVERIFY2(outline.adjusted(1, 1, -1, -1).contains(letters), "no light outline around them");
+}
+
+QTEST_MAIN(TestForm1Preview)
+#include "test_form1_preview.moc"
