@@ -5,6 +5,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vexlume;
@@ -66,6 +67,9 @@ QRect TestForm1Preview::onScreen(long position) const {
 // Resting the mouse on a set name line shows its name as the game colours it, beside the line;
 // on another line, nothing.
 void TestForm1Preview::restingOnANameShowsItsColours() {
+    // How long the mouse must rest is the window's choice; here a short rest keeps the case quick.
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 50);
+    QSignalSpy rested(editor(), &ScriptEditor::mouseRested);
     editor()->buffer().SetText(u"set name ^1ab^4cd\r\nwait 10\r\n");
     const QPoint rest = editor()->pointAt(12).topLeft() + QPoint(0, 4);
     QTest::mouseMove(editor()->viewport(), rest);
@@ -77,7 +81,7 @@ void TestForm1Preview::restingOnANameShowsItsColours() {
 
     QTest::mouseMove(editor()->viewport(), editor()->pointAt(22).topLeft() + QPoint(0, 4));
     QTRY_VERIFY(!preview()->isVisible());
-    QTest::qWait(600); // longer than the mouse must rest
+    QTRY_COMPARE(rested.count(), 2); // the mouse has rested on the wait line too
     QVERIFY(!preview()->isVisible());
 }
 
