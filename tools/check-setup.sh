@@ -4,21 +4,30 @@
 # The closest the suite comes to a fresh machine (../shared's chroot check is the real one):
 # run.sh's preset configures without any test package, and a Debian package that would declare no
 # dependencies fails the packing instead of being written.
-#   tools/check-setup.sh SOURCE_FOLDER
+#   tools/check-setup.sh SOURCE_FOLDER [BUILD_FOLDER]
 set -euo pipefail
 source=$1
+build=${2:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
 fail() { echo "setup check: $*" >&2; failed=1; }
 
-# The test packages are Google Benchmark and Qt Test; the program preset must need neither.
+# The test packages are Google Benchmark and Qt Test; the program preset must need neither. The two
+# configure at once, and the suite's reuses the build folder's test locales instead of generating
+# them again.
 cd "$source"
 cmake --preset program -B "$scratch/program" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$scratch/configure.log" 2>&1 ||
-    fail "run.sh's preset needs a test package: $(grep -m1 'Error' "$scratch/configure.log")"
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$scratch/configure.log" 2>&1 &
+program=$!
+mkdir -p "$scratch/suite"
+[[ -n "$build" && -d "$build/locale" ]] && ln -s "$build/locale" "$scratch/suite/locale"
+suite=0
 cmake --preset default -B "$scratch/suite" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-    >/dev/null 2>&1 && fail "the suite's preset configured without Google Benchmark"
+    >/dev/null 2>&1 || suite=$?
+[[ $suite -eq 0 ]] && fail "the suite's preset configured without Google Benchmark"
+wait $program ||
+    fail "run.sh's preset needs a test package: $(grep -m1 'Error' "$scratch/configure.log")"
 
 # The check run after packing: a package that names Qt passes, one with no Depends is removed.
 pack() { # NAME [DEPENDS]
