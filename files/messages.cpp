@@ -174,6 +174,15 @@ std::u16string writeFailed(std::u16string_view path, const FileError &error,
     return couldNotSave(path, error, maxInputBytes, u" ") + u".";
 }
 
+std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view signal,
+                                   std::u16string_view backup) {
+    return writeFailed(
+        path,
+        FileError{FileError::Kind::BackupKept,
+                  std::u16string(backup) + u"\nthe program was ended by " + std::u16string(signal)},
+        0);
+}
+
 std::u16string standardOutputFailed(std::u16string_view reason) {
     return u"Could not write the script to standard output: " + std::u16string(reason) + u".";
 }

@@ -58,6 +58,10 @@ std::u16string notEnoughMemoryToSave(std::u16string_view path);
 std::u16string writeFailed(std::u16string_view path, const FileError &error,
                            std::int64_t maxInputBytes);
 std::u16string standardOutputFailed(std::u16string_view reason);
+// A signal ended the program while a file of several names was written in place, and its old text
+// could not be put back: it is in the backup.
+std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view signal,
+                                   std::u16string_view backup);
 std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);
 inline constexpr std::u16string_view kScriptOptionsNeedCreate =

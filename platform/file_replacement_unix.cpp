@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/file_replacement.h"
 
+#include "files/messages.h"
 #include "platform/pending_files.h"
 #include "platform/posix_io.h"
 #include "platform/text_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <optional>
 
 #include <fcntl.h>
@@ -20,6 +23,8 @@
 #include <unistd.h>
 
 namespace vexlume {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,10 +67,12 @@ FileStatus syncToDisk(int fd) {
 }
 
 // Copies what is left of one file from its offset into another from its own, then cuts the other
-// to that end.
-FileStatus copyRest(int from, int to) {
+// to that end. A signal held meanwhile stops it after the piece under way.
+FileStatus copyRest(int from, int to, const SignalsHeld *held = nullptr) {
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
+        if (held && held->arrived())
+            return systemError(EINTR);
         const ssize_t read = ::read(from, buffer.data(), std::size_t(buffer.size()));
         if (read < 0 && errno == EINTR)
             continue;
@@ -80,6 +87,26 @@ FileStatus copyRest(int from, int to) {
     if (end < 0 || ::ftruncate(to, end) != 0)
         return systemError(errno);
     return std::nullopt;
+}
+
+std::u16string_view signalName(int signal) {
+    switch (signal) {
+    case SIGINT:
+        return u"SIGINT";
+    case SIGHUP:
+        return u"SIGHUP";
+    default:
+        return u"SIGTERM";
+    }
+}
+
+// What the user must know before a signal ends the program, where a message box would come
+// too late: on standard error.
+void tellBeforeTheEnd(const TextCodec &codec, const std::u16string &message) {
+    writeAll(STDERR_FILENO, codec
+                                .encode(QCoreApplication::applicationName() + u": "_s +
+                                        QString::fromStdU16String(message) + u'\n')
+                                .bytes);
 }
 
 FileStatus rewind(int fd) {
@@ -235,11 +262,14 @@ private:
             dropBackup();
             return failure;
         }
+        // From here until the new text is whole and on disk, or the old one is back, a signal
+        // waits: ending the program halfway would leave a file of both texts.
+        const SignalsHeld held;
         FileStatus failure = rewind(target.get());
         if (!failure)
             failure = rewind(fd_.get());
         if (!failure)
-            failure = copyRest(fd_.get(), target.get());
+            failure = copyRest(fd_.get(), target.get(), &held);
         if (!failure)
             failure = syncToDisk(target.get());
         if (!failure) {
@@ -259,9 +289,12 @@ private:
         }
         // The old text is in the backup alone now: it stays, and the message names it.
         pendingBackup.release();
-        return FileError{FileError::Kind::BackupKept,
-                         codec_.decode(backup.path).text.toStdU16String() + u"\n" +
-                             failure->reason};
+        const std::u16string backupName = codec_.decode(backup.path).text.toStdU16String();
+        if (const int signal = held.arrived())
+            tellBeforeTheEnd(
+                codec_, messages::endedWithBackupKept(codec_.decode(target_).text.toStdU16String(),
+                                                      signalName(signal), backupName));
+        return FileError{FileError::Kind::BackupKept, backupName + u"\n" + failure->reason};
     }
 
     const QByteArray target_;

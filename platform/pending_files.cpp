@@ -28,6 +28,8 @@ struct Pending {
     Slot entries[kSlots];
     std::mutex claiming;
     struct sigaction previous[NSIG];
+    std::atomic<bool> holding{false}; // a SignalsHeld lives
+    std::atomic<int> held{0};         // the first signal that came meanwhile
 };
 
 Pending &pending() {
@@ -35,7 +37,7 @@ Pending &pending() {
     return instance;
 }
 
-extern "C" void removePendingFiles(int signal) {
+void endProgram(int signal) {
     Pending &state = pending();
     for (Slot &slot : state.entries)
         if (slot.used.load())
@@ -43,6 +45,16 @@ extern "C" void removePendingFiles(int signal) {
     // Ends the program as the signal would have, through whatever handled it before.
     ::sigaction(signal, &state.previous[signal], nullptr);
     ::raise(signal);
+}
+
+extern "C" void removePendingFiles(int signal) {
+    Pending &state = pending();
+    if (state.holding.load()) {
+        int none = 0;
+        state.held.compare_exchange_strong(none, signal);
+        return;
+    }
+    endProgram(signal);
 }
 
 void installHandlers() {
@@ -62,9 +74,13 @@ void installHandlers() {
 
 } // namespace
 
-PendingFile::PendingFile(const QByteArray &path) {
+void installHandlersOnce() {
     static std::once_flag installed;
     std::call_once(installed, installHandlers);
+}
+
+PendingFile::PendingFile(const QByteArray &path) {
+    installHandlersOnce();
     if (path.size() >= PATH_MAX)
         return;
     Pending &state = pending();
@@ -86,6 +102,23 @@ void PendingFile::release() {
     const std::lock_guard lock(pending().claiming);
     pending().entries[slot_].used.store(false);
     slot_ = -1;
+}
+
+SignalsHeld::SignalsHeld() {
+    installHandlersOnce();
+    pending().held.store(0);
+    pending().holding.store(true);
+}
+
+SignalsHeld::~SignalsHeld() {
+    Pending &state = pending();
+    state.holding.store(false);
+    if (const int signal = state.held.exchange(0))
+        endProgram(signal);
+}
+
+int SignalsHeld::arrived() const {
+    return pending().held.load();
 }
 
 } // namespace vexlume

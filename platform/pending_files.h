@@ -23,4 +23,19 @@ private:
     int slot_ = -1; // none free: the file is not removed on a signal
 };
 
+// While it lives, SIGTERM, SIGINT and SIGHUP do not end the program at once: one that comes is
+// noted, so that work that must not stop halfway (writing over the only copy of a text but for its
+// backup) can put things back first. When it goes, a signal noted meanwhile ends the program as it
+// would have, pending files removed.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld &) = delete;
+    SignalsHeld &operator=(const SignalsHeld &) = delete;
+
+    // The signal that came meanwhile, or 0.
+    int arrived() const;
+};
+
 } // namespace vexlume

@@ -18,6 +18,7 @@ struct State {
     std::string folder;
     faults::Plan plan;
     int writes = 0;
+    bool inHook = false;
 };
 
 State &state() {
@@ -33,7 +34,7 @@ template <typename Function> Function *real(const char *name) {
 // system names "folder/#inode (deleted)").
 bool targeted(int fd) {
     const State &s = state();
-    if (!s.armed)
+    if (!s.armed || s.inHook)
         return false;
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -52,14 +53,9 @@ int failedSync(int fd) {
     return 0;
 }
 
-} // namespace
-
-extern "C" ssize_t write(int fd, const void *data, size_t size) {
+ssize_t plannedWrite(int fd, const void *data, size_t size, int call) {
     static auto *const system = real<ssize_t(int, const void *, size_t)>("write");
-    if (!targeted(fd))
-        return system(fd, data, size);
     State &s = state();
-    const int call = ++s.writes;
     if (s.plan.chunk != 0 && size > s.plan.chunk)
         size = s.plan.chunk;
     const bool failing = s.plan.failFrom != 0 && call >= s.plan.failFrom &&
@@ -72,6 +68,25 @@ extern "C" ssize_t write(int fd, const void *data, size_t size) {
         return -1;
     }
     return system(fd, data, size);
+}
+
+} // namespace
+
+extern "C" ssize_t write(int fd, const void *data, size_t size) {
+    static auto *const system = real<ssize_t(int, const void *, size_t)>("write");
+    if (!targeted(fd))
+        return system(fd, data, size);
+    State &s = state();
+    const int call = ++s.writes;
+    const ssize_t written = plannedWrite(fd, data, size, call);
+    if (call == s.plan.hookAfter && s.plan.hook) {
+        const int error = errno;
+        s.inHook = true;
+        s.plan.hook();
+        s.inHook = false;
+        errno = error;
+    }
+    return written;
 }
 
 extern "C" int fsync(int fd) {
@@ -87,7 +102,7 @@ extern "C" int fdatasync(int fd) {
 namespace faults {
 
 Injection::Injection(const std::string &folder, const Plan &plan) {
-    state() = {true, folder, plan, 0};
+    state() = {true, folder, plan, 0, false};
 }
 
 Injection::~Injection() {

@@ -7,6 +7,7 @@
 // and fdatasync; calls on any other file, and all calls while nothing is armed, go straight
 // through to the system.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace faults {
@@ -24,6 +25,10 @@ struct Plan {
     int syncError = 0;
     // How many writes fail from failFrom on; 0: every one (a full disk stays full).
     int failCount = 0;
+    // Runs once the write counted from 1 as hookAfter is done (what happens at that moment: a
+    // signal, the file swapped for another); 0: never. Its own calls go straight through.
+    int hookAfter = 0;
+    std::function<void()> hook = {};
 };
 
 // Arms a plan for the files below a folder for as long as it lives.

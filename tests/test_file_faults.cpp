@@ -11,9 +11,11 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 using namespace vexlume;
@@ -30,6 +32,21 @@ std::u16string script(int steps) {
 }
 
 const QByteArray kOldFile = "set name old\r\n";
+
+// The old text of a file of two names: longer than the new one, and unlike it from the first byte
+// on, so that any byte of the new one left over it shows.
+const QByteArray kOldOfTwoNames = "wait 250\r\nset name the old one\r\n";
+const std::u16string kNewOfTwoNames = u"set name new";
+// The writes of a save of it: the new file (the script, a line end), the backup, then the first
+// over the old text.
+constexpr int kBackupWrite = 3;
+constexpr int kInPlaceWrite = 4;
+
+// How a child process that saved ended, and what it wrote to standard error.
+struct ChildEnd {
+    int status = 0;
+    QByteArray errorOutput;
+};
 
 // A small file system of its own, so that it can be filled up; it takes root.
 class SmallDisk {
@@ -67,9 +84,19 @@ private slots:
     void keepsTheOldFileOnAFullDisk();
     void keepsEveryNameOfTheFile_data();
     void keepsEveryNameOfTheFile();
+    void aSignalDuringTheInPlaceWritePutsTheOldTextBack_data();
+    void aSignalDuringTheInPlaceWritePutsTheOldTextBack();
 
 private:
     void saveFails(const QString &folder, const QString &reason, const QStringList &files);
+    // kept.cfg and other.cfg, two names of one file holding kOldOfTwoNames, chosen to save over.
+    void linkTwoNames();
+    // kept.cfg and other.cfg hold kOldOfTwoNames, with no file beside them.
+    void bothNamesHoldTheOldText();
+    // The one file beside kept.cfg and other.cfg.
+    QString backupOfTheOldText() const;
+    // Runs interrupted_save over file with these arguments after its name.
+    ChildEnd interruptedSave(const QString &file, const QList<QByteArray> &arguments);
 
     QString where_; // the folder as the system names it
 };
@@ -207,39 +234,28 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     QFETCH(QString, outcome);
 
     const QString kept = where_ + "/kept.cfg", other = where_ + "/other.cfg";
-    // Longer than the new text, and unlike it from the first byte on, so that any byte of the new
-    // one left over the old shows.
-    const QByteArray oldText = "wait 250\r\nset name the old one\r\n";
-    const auto linked = [&] {
-        QFile::remove(kept);
-        QFile::remove(other);
-        writeBytes(kept, oldText);
-        QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(other).constData()),
-                 0);
-    };
-    editor.SetText(u"set name new");
-    // The writes of this save: the new file (the script, a line end), the backup, in place.
+    editor.SetText(kNewOfTwoNames);
     int writes = 0;
     {
-        linked();
-        dialog.choose(kept);
+        linkTwoNames();
         const faults::Injection counting(where_.toStdString(), {});
         QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
         writes = counting.writes();
     }
-    QCOMPARE(writes, 4);
-    linked();
-    dialog.choose(kept);
-    const int failFrom = failing == "backup" ? 3 : failing == "in place" ? 4 : 0;
+    QCOMPARE(writes, kInPlaceWrite);
+    linkTwoNames();
+    const int failFrom = failing == "backup"     ? kBackupWrite
+                         : failing == "in place" ? kInPlaceWrite
+                                                 : 0;
     const faults::Injection injection(where_.toStdString(),
                                       {0, failFrom, ENOSPC, true, 0, failCount});
     const FileOutcome result = SaveScriptFile(editor, services);
-    QStringList names = QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (outcome == "saved") {
         QCOMPARE(result, FileOutcome::Done);
         QCOMPARE(readBytes(kept), QByteArray("set name new\r\n"));
         QCOMPARE(readBytes(other), QByteArray("set name new\r\n"));
-        QCOMPARE(names, (QStringList{"kept.cfg", "other.cfg"}));
+        QCOMPARE(QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"kept.cfg", "other.cfg"}));
         return;
     }
     QCOMPARE(result, FileOutcome::Failed);
@@ -248,21 +264,109 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     QVERIFY2(message.contains(kept) && message.contains("No space left on device"),
              qPrintable(message));
     if (outcome == "unchanged") {
-        QCOMPARE(readBytes(kept), oldText);
-        QCOMPARE(readBytes(other), oldText);
-        QCOMPARE(names, (QStringList{"kept.cfg", "other.cfg"}));
+        bothNamesHoldTheOldText();
         QVERIFY2(message.contains("The file on disk was not changed"), qPrintable(message));
         return;
     }
-    // The backup is the one name more, holds the old text and is named in the message.
-    names.removeAll("kept.cfg");
-    names.removeAll("other.cfg");
-    QCOMPARE(names.size(), 1);
-    const QString backup = where_ + "/" + names[0];
-    QCOMPARE(readBytes(backup), oldText);
+    // The backup holds the old text and is named in the message.
+    const QString backup = backupOfTheOldText();
+    QCOMPARE(readBytes(backup), kOldOfTwoNames);
     QVERIFY2(message.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
              qPrintable(message));
     QVERIFY2(!message.contains("not changed"), qPrintable(message));
+}
+
+void TestFileFaults::linkTwoNames() {
+    const QString kept = where_ + "/kept.cfg", other = where_ + "/other.cfg";
+    QFile::remove(kept);
+    QFile::remove(other);
+    writeBytes(kept, kOldOfTwoNames);
+    QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(other).constData()), 0);
+    dialog.choose(kept);
+}
+
+void TestFileFaults::bothNamesHoldTheOldText() {
+    QCOMPARE(readBytes(where_ + "/kept.cfg"), kOldOfTwoNames);
+    QCOMPARE(readBytes(where_ + "/other.cfg"), kOldOfTwoNames);
+    QCOMPARE(QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"kept.cfg", "other.cfg"}));
+}
+
+QString TestFileFaults::backupOfTheOldText() const {
+    QStringList names = QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll("kept.cfg");
+    names.removeAll("other.cfg");
+    return names.size() == 1 ? where_ + "/" + names[0]
+                             : u"<no single backup: %1>"_s.arg(names.join(u", "));
+}
+
+ChildEnd TestFileFaults::interruptedSave(const QString &file, const QList<QByteArray> &arguments) {
+    int errorPipe[2];
+    if (::pipe(errorPipe) != 0)
+        return {};
+    const QByteArray name = QFile::encodeName(file);
+    std::vector<const char *> argv{INTERRUPTED_SAVE, name.constData()};
+    for (const QByteArray &argument : arguments)
+        argv.push_back(argument.constData());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errorPipe[1], STDERR_FILENO);
+        ::execv(INTERRUPTED_SAVE, const_cast<char *const *>(argv.data()));
+        ::_exit(127);
+    }
+    ::close(errorPipe[1]);
+    ChildEnd end;
+    char buffer[4096];
+    for (ssize_t read; (read = ::read(errorPipe[0], buffer, sizeof buffer)) != 0;)
+        if (read > 0)
+            end.errorOutput.append(buffer, read);
+        else if (errno != EINTR)
+            break;
+    ::close(errorPipe[0]);
+    while (::waitpid(child, &end.status, 0) < 0 && errno == EINTR) {
+    }
+    return end;
+}
+
+// The program asked to end while half of "set name new" is over the old text: the old text goes
+// back before it ends, or, when even that fails, stays in the backup, which standard error names.
+void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack_data() {
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("diskFails"); // every write after the signal's fails
+    QTest::newRow("SIGTERM") << "TERM"_ba << SIGTERM << false;
+    QTest::newRow("SIGINT") << "INT"_ba << SIGINT << false;
+    QTest::newRow("SIGHUP") << "HUP"_ba << SIGHUP << false;
+    QTest::newRow("SIGTERM, and the old text cannot be put back") << "TERM"_ba << SIGTERM << true;
+}
+
+void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack() {
+    QFETCH(QByteArray, signal);
+    QFETCH(int, number);
+    QFETCH(bool, diskFails);
+
+    linkTwoNames();
+    QList<QByteArray> arguments{signal, "in-place"};
+    if (diskFails)
+        arguments << "failing";
+    const ChildEnd end = interruptedSave(where_ + "/kept.cfg", arguments);
+
+    QVERIFY2(WIFSIGNALED(end.status), qPrintable(u"exit status %1"_s.arg(WEXITSTATUS(end.status))));
+    QCOMPARE(WTERMSIG(end.status), number);
+    if (!diskFails) {
+        bothNamesHoldTheOldText();
+        QCOMPARE(end.errorOutput, QByteArray());
+        return;
+    }
+    const QString backup = backupOfTheOldText();
+    QCOMPARE(readBytes(backup), kOldOfTwoNames);
+    const QString told = QString::fromUtf8(end.errorOutput);
+    QVERIFY2(told.contains(u"Could not save \u201c"_s + where_ +
+                           u"/kept.cfg\u201d: the program was "
+                           u"ended by SIGTERM."_s) &&
+                 told.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
+             qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)
