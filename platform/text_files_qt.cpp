@@ -16,6 +16,10 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,6 +206,39 @@ private:
     bool lost_ = false;
 };
 
+#ifdef Q_OS_UNIX
+// The descriptor of this process that a name stands for: /dev/stdout, /dev/fd/N, /proc/self/fd/N
+// and the like lead, through the system's links, into the process's own folder of descriptors.
+// Followed to the file behind it, such a name would have that file replaced.
+std::optional<int> descriptorNamed(QByteArray path) {
+    const QByteArray own = "/proc/" + QByteArray::number(::getpid()) + "/fd";
+    for (int links = 0; links < 40; ++links) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray last = path.mid(slash + 1);
+        const QByteArray folder = slash < 0    ? QByteArray(".")
+                                  : slash == 0 ? QByteArray("/")
+                                               : path.left(slash);
+        char real[PATH_MAX];
+        if (!last.isEmpty() && last.size() < 10 &&
+            std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            ::realpath(folder.constData(), real) && own == real)
+            return last.toInt();
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return std::nullopt;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), PATH_MAX);
+        if (length < 0)
+            return std::nullopt;
+        target.resize(length);
+        if (!target.startsWith('/'))
+            target.prepend(path.left(slash + 1));
+        path = std::move(target);
+    }
+    return std::nullopt;
+}
+#endif
+
 } // namespace
 
 FileResult<QByteArray> QtTextFiles::systemName(const std::u16string &path) const {
@@ -246,6 +283,12 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
     if (const auto *error = std::get_if<FileError>(&systemPath))
         return *error;
     const QByteArray &name = std::get<QByteArray>(systemPath);
+    // Written as it stands, as "-" is: at its offset, or at the end where it appends.
+    if (const std::optional<int> fd = descriptorNamed(name)) {
+        if (::fcntl(*fd, F_GETFL) < 0)
+            return systemError(errno);
+        return std::make_unique<StreamOutput>(codec_, *fd, false);
+    }
     struct stat info {};
     if (::stat(name.constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         // Opened as it is, neither created nor emptied; a pipe waits for its reader, as with cp.

@@ -104,6 +104,8 @@ private slots:
     void saysWhenThereIsNoDisplay();
     void writesDevicesAndPipesInPlace_data();
     void writesDevicesAndPipesInPlace();
+    void writesAnOpenDescriptorAsItIs_data();
+    void writesAnOpenDescriptorAsItIs();
     void writesNothingWhenTheFileCannotBeWritten_data();
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
@@ -281,6 +283,42 @@ void TestCommandLine::writesDevicesAndPipesInPlace() {
         QVERIFY(reader.waitForFinished(5000));
         QCOMPARE(reader.readAllStandardOutput(), steps(2));
     }
+}
+
+// A name for a descriptor the program was started with is written as that descriptor stands,
+// appending where it appends, as "-" is: the file behind it is never replaced by another.
+void TestCommandLine::writesAnOpenDescriptorAsItIs_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QByteArray>("expected"); // in log.txt, which held "keep me\n"
+    const QByteArray kept = "keep me\n" + steps(1);
+    QTest::newRow("/dev/stdout, appended") << u"/dev/stdout"_s << u">> log.txt"_s << kept;
+    QTest::newRow("/dev/fd/1, appended") << u"/dev/fd/1"_s << u">> log.txt"_s << kept;
+    QTest::newRow("/proc/self/fd/1, appended") << u"/proc/self/fd/1"_s << u">> log.txt"_s << kept;
+    QTest::newRow("/dev/fd/3, appended") << u"/dev/fd/3"_s << u"3>> log.txt"_s << kept;
+    QTest::newRow("/dev/stdout, emptied by the shell")
+        << u"/dev/stdout"_s << u"> log.txt"_s << steps(1);
+}
+
+void TestCommandLine::writesAnOpenDescriptorAsItIs() {
+    QFETCH(QString, output);
+    QFETCH(QString, redirection);
+    QFETCH(QByteArray, expected);
+    const QString log = folder->filePath(u"log.txt"_s);
+    writeBytes(log, "keep me\n");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
+
+    const Run run =
+        runShell(folder->path(), u"--create --steps 1 --output "_s + output + u" "_s + redirection,
+                 u"C.UTF-8"_s);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(readBytes(log), expected);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"log.txt"_s});
 }
 
 // Past the file size limit (ulimit -f) the write fails with its reason, and the old file stays.
