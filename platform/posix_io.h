@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
+#ifndef S_ISSOCK
+#define S_ISSOCK(mode) false // MinGW's headers lack it: Windows lists no socket among files
+#endif
 #else
 #include <unistd.h>
 #endif
