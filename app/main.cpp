@@ -115,14 +115,10 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-// The arguments as the locale's text, as the program holds file names (platform/file_names.h);
-// Qt's own would be UTF-8 whatever the locale.
+// The arguments as the program holds file names (platform/file_names.h); Qt's own would be UTF-8
+// whatever the locale.
 QStringList argumentsOf(int argc, char *argv[]) {
-    const TextCodec codec = TextCodec::forLocale();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << programFileName(QByteArray(argv[i]), codec);
-    return arguments;
+    return programArguments(argc, argv, TextCodec::forLocale());
 }
 
 void print(std::FILE *stream, const QString &text) {

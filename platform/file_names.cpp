@@ -6,6 +6,12 @@
 
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace vexlume {
 
 QString programFileName(const QByteArray &bytes, const TextCodec &codec) {
@@ -13,6 +19,9 @@ QString programFileName(const QByteArray &bytes, const TextCodec &codec) {
 }
 
 QString programFileName(const QString &qtName, const TextCodec &codec) {
+#ifdef Q_OS_WIN
+    return qtName;
+#endif
     // A U+FFFD from Qt stands for bytes that are lost; it stays, to be refused.
     return programFileName(QFile::encodeName(qtName), codec);
 }
@@ -27,7 +36,29 @@ QString programFileName(const QUrl &url, const TextCodec &codec) {
 }
 
 QString qtFileName(const QString &programName, const TextCodec &codec) {
+#ifdef Q_OS_WIN
+    return programName;
+#endif
     return QFile::decodeName(codec.encode(programName).bytes);
+}
+
+QStringList programArguments(int argc, char *argv[], const TextCodec &codec) {
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    Q_UNUSED(codec);
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments << programFileName(QByteArray(argv[i]), codec);
+#endif
+    return arguments;
 }
 
 } // namespace vexlume

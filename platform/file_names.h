@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace vexlume {
@@ -14,11 +15,14 @@ class TextCodec;
 // line gives it and as the file routines encode it again. Qt decodes names as UTF-8 whatever the
 // locale, so names from the file dialog and from drops are brought over through their bytes. Bytes
 // that are not text in the encoding become U+FFFD, which the file routines refuse rather than
-// open another file.
+// open another file. Windows names files in UTF-16, and the program takes its names as they are.
 QString programFileName(const QByteArray &bytes, const TextCodec &codec);
 QString programFileName(const QString &qtName, const TextCodec &codec);
 // A dropped file's name, from the exact bytes of its URL.
 QString programFileName(const QUrl &url, const TextCodec &codec);
 QString qtFileName(const QString &programName, const TextCodec &codec);
+// The program's arguments as it holds names: on Windows from the UTF-16 command line, which the
+// 8-bit one would give with the characters outside the ANSI code page replaced.
+QStringList programArguments(int argc, char *argv[], const TextCodec &codec);
 
 } // namespace vexlume

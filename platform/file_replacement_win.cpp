@@ -5,7 +5,6 @@
 // time, and leaves it as it was when it fails.
 #include "platform/file_replacement.h"
 
-#include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -193,9 +192,9 @@ private:
 } // namespace
 
 FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteArray &name,
-                                                                   const TextCodec &codec) {
+                                                                   const TextCodec &) {
     // The name as given: the system takes a device's name (NUL, CON) in any folder as the device.
-    const QString target = codec.decode(name).text;
+    const QString target = QString::fromUtf8(name); // UTF-16 names, carried as UTF-8
     const std::wstring wideTarget = wide(target);
     FileResult<Existing> existing = look(wideTarget);
     if (auto *error = std::get_if<FileError>(&existing))

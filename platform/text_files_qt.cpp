@@ -58,7 +58,7 @@ FileStatus openRegularFile(const QByteArray &name, QFile &file) {
 }
 #else
 FileStatus openRegularFile(const QByteArray &name, QFile &file) {
-    file.setFileName(QFile::decodeName(name));
+    file.setFileName(QString::fromUtf8(name)); // systemName()'s UTF-8
     const QFileInfo info(file.fileName());
     if (info.isDir())
         return FileError{FileError::Kind::Folder, {}};
@@ -242,7 +242,12 @@ std::optional<int> descriptorNamed(QByteArray path) {
 } // namespace
 
 FileResult<QByteArray> QtTextFiles::systemName(const std::u16string &path) const {
+#ifdef Q_OS_UNIX
     TextCodec::Encoded name = codec_.encode(qtView(path));
+#else
+    // Windows names files in UTF-16, which UTF-8 carries whole to the file routines.
+    TextCodec::Encoded name{qtView(path).toUtf8(), false};
+#endif
     // U+FFFD stands for bytes lost on the way in (platform/file_names.h): the name it was is
     // unknown, and the one it spells would be another file.
     if (name.lost || name.bytes.contains('\0') ||
