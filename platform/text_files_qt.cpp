@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <fcntl.h>
 #include <io.h>
 #endif
 
@@ -315,6 +316,8 @@ std::unique_ptr<TextFileOut> QtTextFiles::openStandardOutput() {
 #ifdef Q_OS_UNIX
     return std::make_unique<StreamOutput>(codec_, STDOUT_FILENO, false);
 #else
+    // Binary, so that the script's CR LF is not made CR CR LF.
+    ::_setmode(1, _O_BINARY);
     return std::make_unique<StreamOutput>(codec_, 1, false);
 #endif
 }
