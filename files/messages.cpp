@@ -20,6 +20,15 @@ std::u16string nativePath(std::u16string_view path) {
     return native;
 }
 
+// A reason as the end of a sentence. The system's own may end in a period already (Windows: "Access
+// is denied."), and the sentence takes no second one.
+std::u16string sentenceEnd(std::u16string_view reason) {
+    std::u16string text(reason);
+    if (!text.ends_with(u'.'))
+        text += u'.';
+    return text;
+}
+
 std::u16string quoted(std::u16string_view text) {
     return std::u16string(u"\u201c").append(text).append(u"\u201d");
 }
@@ -42,13 +51,13 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, std::u16string_view separator) {
     std::u16string sentence = u"Could not save " + quoted(nativePath(path)) + u": ";
     if (error.kind != FileError::Kind::BackupKept)
-        return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
+        return sentence + sentenceEnd(reason(error, maxInputBytes)) + std::u16string(separator) +
                u"The file on disk was not changed";
     const auto [backup, system] = namedReason(error.reason);
     // Only the system's own reason or a write that took nothing can cut an in-place write short.
     const std::u16string why =
         system.empty() ? reason(FileError{FileError::Kind::NoRoom, {}}, maxInputBytes) : system;
-    return sentence + why + u"." + std::u16string(separator) +
+    return sentence + sentenceEnd(why) + std::u16string(separator) +
            u"The file has other names (hard links), so it was written in place, and its old "
            u"text could not be put back: the old text is kept in " +
            quoted(nativePath(backup));
@@ -117,8 +126,8 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
 }
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
-    return u"Could not open " + quoted(nativePath(path)) + u": " + std::u16string(reason) +
-           u".\n\nThe script was not changed.";
+    return u"Could not open " + quoted(nativePath(path)) + u": " + sentenceEnd(reason) +
+           u"\n\nThe script was not changed.";
 }
 
 std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding) {
@@ -184,7 +193,7 @@ std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view
 }
 
 std::u16string standardOutputFailed(std::u16string_view reason) {
-    return u"Could not write the script to standard output: " + std::u16string(reason) + u".";
+    return u"Could not write the script to standard output: " + sentenceEnd(reason);
 }
 
 std::u16string cannotEncode(std::u16string_view encoding) {

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sentences that carry the system's own reason for a failure.
+#include "files/messages.h"
+
+#include <QtTest>
+
+using namespace vexlume;
+using namespace Qt::StringLiterals;
+
+class TestMessages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endTheSystemsReasonWithOnePeriod_data();
+    void endTheSystemsReasonWithOnePeriod();
+};
+
+// Some systems end their reasons in a period (Windows: "Access is denied."), others do not
+// ("Permission denied"); either ends the sentence with one period.
+void TestMessages::endTheSystemsReasonWithOnePeriod_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("saved");   // Save As, in the window
+    QTest::addColumn<QString>("written"); // --output
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("output"); // standard output
+    QTest::newRow("without a period")
+        << u"Permission denied"_s
+        << u"Could not save \u201ca.cfg\u201d: Permission denied.\n\nThe file on disk was not "
+           u"changed; the script is still in the editor."_s
+        << u"Could not save \u201ca.cfg\u201d: Permission denied. The file on disk was not "
+           u"changed."_s
+        << u"Could not open \u201ca.cfg\u201d: Permission denied.\n\nThe script was not changed."_s
+        << u"Could not write the script to standard output: Permission denied."_s;
+    QTest::newRow("with a period")
+        << u"Access is denied."_s
+        << u"Could not save \u201ca.cfg\u201d: Access is denied.\n\nThe file on disk was not "
+           u"changed; the script is still in the editor."_s
+        << u"Could not save \u201ca.cfg\u201d: Access is denied. The file on disk was not "
+           u"changed."_s
+        << u"Could not open \u201ca.cfg\u201d: Access is denied.\n\nThe script was not changed."_s
+        << u"Could not write the script to standard output: Access is denied."_s;
+}
+
+void TestMessages::endTheSystemsReasonWithOnePeriod() {
+    QFETCH(QString, reason);
+    QFETCH(QString, saved);
+    QFETCH(QString, written);
+    QFETCH(QString, opened);
+    QFETCH(QString, output);
+    const FileError error{FileError::Kind::System, reason.toStdU16String()};
+    const auto shown = [](const std::u16string &text) { return QString::fromStdU16String(text); };
+    QCOMPARE(shown(messages::saveFailed(u"a.cfg", error, 0)), saved);
+    QCOMPARE(shown(messages::writeFailed(u"a.cfg", error, 0)), written);
+    QCOMPARE(shown(messages::openFailed(u"a.cfg", error.reason)), opened);
+    QCOMPARE(shown(messages::standardOutputFailed(error.reason)), output);
+}
+
+QTEST_APPLESS_MAIN(TestMessages)
+#include "test_messages.moc"
