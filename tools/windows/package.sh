@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vexlume Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the program for Windows (the windows preset, against the Qt of build-qt.sh) and writes
+#   build-windows/vexlume-script-maker-VERSION-windows-x86_64.zip   a portable folder
+#   build-windows/vexlume-script-maker-VERSION-setup.exe            an installer (NSIS; /S: silent)
+# The DLLs come from the program's imports, followed through each DLL's own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+prefix="${VEXLUME_QT_MINGW:-/opt/vexlume-qt-mingw}"
+triple=x86_64-w64-mingw32
+build=build-windows
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target vexlume-script-maker -j"${JOBS:-4}"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=vexlume-script-maker-$version
+stage="$build/package/$name"
+rm -rf "$build/package"
+mkdir -p "$stage/platforms" "$stage/styles"
+
+# Where a DLL may come from: Qt and QScintilla, then the compiler's runtime. A DLL found in none
+# is the system's own (KERNEL32, USER32 ...).
+runtime=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
+search=("$prefix/bin" "$runtime" "/usr/$triple/lib" "/usr/$triple/bin")
+
+cp "$build/app/vexlume-script-maker.exe" "$stage/"
+cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+declare -A seen=()
+pending=("$stage/vexlume-script-maker.exe" "$stage/platforms/qwindows.dll"
+         "$stage/styles/qwindowsvistastyle.dll")
+while [[ ${#pending[@]} -gt 0 ]]; do
+    file=${pending[0]}
+    pending=("${pending[@]:1}")
+    while read -r dll; do
+        key=${dll,,}
+        [[ -n "${seen[$key]:-}" ]] && continue
+        seen[$key]=1
+        for dir in "${search[@]}"; do
+            if [[ -f "$dir/$dll" ]]; then
+                cp "$dir/$dll" "$stage/"
+                pending+=("$stage/$dll")
+                break
+            fi
+        done
+    done < <($triple-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
+done
+printf '[Paths]\nPrefix = .\nPlugins = .\n' > "$stage/qt.conf"
+cp LICENSE "$stage/LICENSE.txt"
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs $triple-strip --strip-unneeded
+
+rm -f "$build/$name-windows-x86_64.zip"
+(cd "$build/package" && zip -q -9 -r "../$name-windows-x86_64.zip" "$name")
+(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|') \
+    > "$build/package/files.nsh"
+makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
+    -DFILES="$(realpath "$build/package/files.nsh")" \
+    -DOUTFILE="$(realpath "$build")/$name-setup.exe" \
+    -DICON="$(realpath "$build")/app/vexlume-script-maker.ico" tools/windows/installer.nsi
+du -sh "$stage" | sed 's/\t/  /'
+ls -l "$build/$name-windows-x86_64.zip" "$build/$name-setup.exe"
