@@ -130,10 +130,11 @@ std::u16string openFailed(std::u16string_view path, std::u16string_view reason) 
            u"\n\nThe script was not changed.";
 }
 
-std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding) {
+std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding) {
     return u"Some characters of " + quoted(nativePath(path)) +
-           u" are not valid text in the system's encoding (" + std::u16string(encoding) +
-           u") and were replaced by \u201c\uFFFD\u201d.";
+           u" were not valid text in the system's encoding (" + std::u16string(encoding) +
+           u"): replaced, they cannot be saved back as they were.\n\nAdd it with those "
+           u"characters replaced by \u201c\uFFFD\u201d?";
 }
 
 std::u16string saveFailed(std::u16string_view path, const FileError &error,

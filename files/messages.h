@@ -39,7 +39,8 @@ inline constexpr std::u16string_view kCodeInsideCommand =
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason);
-std::u16string openLostCharacters(std::u16string_view path, std::u16string_view encoding);
+// Asked before a file with bytes that are not text is added.
+std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding);
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
                           std::int64_t maxInputBytes);
 std::u16string saveLosesCharacters(std::u16string_view encoding);

@@ -13,8 +13,10 @@ public:
     virtual ~Prompts() = default;
     virtual void error(std::u16string_view title, std::u16string_view message) = 0;
     virtual void warning(std::u16string_view title, std::u16string_view message) = 0;
-    // Returns true when the user chooses to go on.
+    // Returns true when the user chooses to go on (Save), false on Cancel, the default.
     virtual bool confirm(std::u16string_view title, std::u16string_view message) = 0;
+    // The same for a question answered Yes or Cancel, Cancel the default.
+    virtual bool confirmYes(std::u16string_view title, std::u16string_view message) = 0;
     // Shows that work which may take seconds (a large file, a long script) is under way, or no
     // longer. Never on while a message is shown.
     virtual void setBusy(bool busy) = 0;

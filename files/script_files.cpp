@@ -78,16 +78,22 @@ FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
 FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                              const FileServices &services) {
     FileStatus failure;
-    bool lostCharacters = false;
     try {
-        const BusyWhile busy(services.prompts);
+        std::optional<BusyWhile> busy(std::in_place, services.prompts);
         FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
         if (const auto *error = std::get_if<FileError>(&opened)) {
             failure = *error;
         } else {
             std::unique_ptr<TextFileIn> file =
                 std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
-            lostCharacters = file->lostCharacters();
+            // Asked before anything is added: the replaced bytes, saved back, would be gone.
+            if (file->lostCharacters()) {
+                busy.reset();
+                if (!services.prompts.confirmYes(
+                        kOpenTitle, openLosesCharacters(path, services.files.encodingName())))
+                    return FileOutcome::Cancelled;
+                busy.emplace(services.prompts);
+            }
             if (!appendLines(editor, std::move(file), told(services, kOpenProgress), failure))
                 return FileOutcome::Cancelled;
         }
@@ -100,9 +106,6 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                                openFailed(path, reason(*failure, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     }
-    if (lostCharacters)
-        services.prompts.warning(kOpenTitle,
-                                 openLostCharacters(path, services.files.encodingName()));
     return FileOutcome::Done;
 }
 

@@ -60,4 +60,10 @@ bool MessagePrompts::confirm(std::u16string_view title, std::u16string_view mess
                                  QMessageBox::Cancel) == QMessageBox::Save;
 }
 
+bool MessagePrompts::confirmYes(std::u16string_view title, std::u16string_view message) {
+    return QMessageBox::question(parent_, qtString(title), qtString(message),
+                                 QMessageBox::Yes | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
 } // namespace vexlume

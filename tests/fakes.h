@@ -61,6 +61,9 @@ public:
         questions << qt(message);
         return goOn;
     }
+    bool confirmYes(std::u16string_view title, std::u16string_view message) override {
+        return confirm(title, message);
+    }
     void setBusy(bool on) override {
         QTEST_ASSERT(on != busy);
         busy = on;

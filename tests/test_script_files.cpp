@@ -107,8 +107,8 @@ private slots:
     void reportsAFileThatCannotBeOpened();
     void opensAFileAtTheLimit();
     void opensAFileThatReportsNoSize();
-    void warnsOfBytesThatAreNotText_data();
-    void warnsOfBytesThatAreNotText();
+    void asksBeforeAddingBytesThatAreNotText_data();
+    void asksBeforeAddingBytesThatAreNotText();
     void namesTheLocaleEncoding_data();
     void namesTheLocaleEncoding();
     void opensAndSavesInTheLocaleEncoding();
@@ -342,25 +342,51 @@ void TestScriptFiles::opensAFileThatReportsNoSize() {
     QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
 }
 
-void TestScriptFiles::warnsOfBytesThatAreNotText_data() {
+void TestScriptFiles::asksBeforeAddingBytesThatAreNotText_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("read");
-    QTest::newRow("Latin-1") << QByteArray("set name \xe9t\xe9\r\n")
-                             << u"set name \uFFFDt\uFFFD\r\n"_s;
-    QTest::newRow("truncated last character") << QByteArray("wait 1\xc3") << u"wait 1\uFFFD\r\n"_s;
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\r\x7f", 5)
-                            << QString::fromUtf16(u"\u0000\u0001\uFFFD\r\n\u007f\r\n", 8);
+    QTest::addColumn<bool>("add");
+    const QByteArray latin1("set name \xe9t\xe9\r\n"), truncated("wait 1\xc3");
+    const QByteArray binary("\x00\x01\xff\r\x7f", 5);
+    for (const QString &locale : {u"C.UTF-8"_s, u"C"_s}) {
+        for (const bool add : {false, true}) {
+            const char *answer = add ? "Yes" : "Cancel";
+            QTest::addRow("%s, Latin-1, %s", qPrintable(locale), answer)
+                << locale << latin1 << u"set name \uFFFDt\uFFFD\r\n"_s << add;
+            QTest::addRow("%s, truncated last character, %s", qPrintable(locale), answer)
+                << locale << truncated << u"wait 1\uFFFD\r\n"_s << add;
+            QTest::addRow("%s, binary, %s", qPrintable(locale), answer)
+                << locale << binary << QString::fromUtf16(u"\u0000\u0001\uFFFD\r\n\u007f\r\n", 8)
+                << add;
+        }
+    }
 }
 
-void TestScriptFiles::warnsOfBytesThatAreNotText() {
+// Bytes that are not text would be lost for good once the script is saved back, so the user is
+// asked before anything is added; Cancel adds nothing.
+void TestScriptFiles::asksBeforeAddingBytesThatAreNotText() {
+    QFETCH(QString, locale);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, read);
+    QFETCH(bool, add);
+    std::optional<QtTextFiles> files = filesInLocale(locale);
+    if (!files)
+        return;
+    const FileServices inLocale{dialog, *files, prompts};
     writeBytes(path("odd.cfg"), bytes);
+    editor.SetText(u"wait 5\r\n");
+    prompts.goOn = add;
     dialog.choose(path("odd.cfg"));
-    QCOMPARE(OpenScriptFile(editor, services), FileOutcome::Done);
-    QCOMPARE(qt(editor.Text()), read);
-    QCOMPARE(prompts.warnings.size(), 1);
-    QVERIFY(prompts.warnings[0].contains(path("odd.cfg")) && prompts.warnings[0].contains("UTF-8"));
+    QCOMPARE(OpenScriptFile(editor, inLocale), add ? FileOutcome::Done : FileOutcome::Cancelled);
+    QCOMPARE(prompts.questions,
+             QStringList{u"Some characters of \u201c"_s + path("odd.cfg") +
+                         u"\u201d were not valid text in the system's encoding (UTF-8): "
+                         u"replaced, they cannot be saved back as they were.\n\nAdd it with "
+                         u"those characters replaced by \u201c\uFFFD\u201d?"_s});
+    QCOMPARE(qt(editor.Text()), u"wait 5\r\n"_s + (add ? read : QString()));
+    QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
+    QCOMPARE(readBytes(path("odd.cfg")), bytes);
 }
 
 void TestScriptFiles::namesTheLocaleEncoding_data() {
@@ -393,7 +419,7 @@ void TestScriptFiles::opensAndSavesInTheLocaleEncoding() {
     dialog.choose(path("latin1.cfg"));
     QCOMPARE(OpenScriptFile(editor, latin1), FileOutcome::Done);
     QCOMPARE(editor.Text(), u"set name \u00e9t\u00e9 \u00ff\r\nwait 10\r\n");
-    QVERIFY(prompts.warnings.isEmpty());
+    QVERIFY(prompts.warnings.isEmpty() && prompts.questions.isEmpty());
 
     dialog.choose(path("saved.cfg"));
     QCOMPARE(SaveScriptFile(editor, latin1), FileOutcome::Done);
