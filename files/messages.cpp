@@ -6,6 +6,8 @@
 #include "script/script_buffer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 namespace vexlume::messages {
@@ -36,6 +38,14 @@ std::u16string quoted(std::u16string_view text) {
 std::u16string number(std::int64_t value) {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
+}
+
+// With two decimals and a point, whatever the locale: "1.67".
+std::u16string decimal(double value) {
+    std::array<char, 400> digits; // room for the largest double written out in full
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 2);
+    return {digits.data(), written.ptr};
 }
 
 // The two parts of a reason that names a file or folder: the name, and the system's own reason
@@ -84,6 +94,24 @@ std::u16string elided(std::u16string_view text) {
 }
 
 } // namespace
+
+std::u16string counted(std::uint64_t count, std::u16string_view one, std::u16string_view many) {
+    const std::string digits = std::to_string(count);
+    return std::u16string(digits.begin(), digits.end())
+        .append(u" ")
+        .append(count == 1 ? one : many);
+}
+
+std::u16string playedLength(std::size_t length, std::size_t shown) {
+    return counted(length, u"character", u"characters") + u" (" + number(std::int64_t(shown)) +
+           u" shown)";
+}
+
+std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond) {
+    return counted(names, u"name", u"names") + u", " + counted(frames, u"frame", u"frames") +
+           u": " + decimal(double(frames) / framesPerSecond) + u" s at " +
+           counted(std::uint64_t(framesPerSecond), u"frame", u"frames") + u" per second";
+}
 
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     switch (error.kind) {

@@ -35,6 +35,14 @@ inline constexpr std::u16string_view kCodeInsideCommand =
     u"This code is inside \u201cset name\u201d: the game will not set this name. Ctrl+Z takes it "
     u"back.";
 
+// A count and its noun, in the singular for one: "1 name", "2 names", "0 names".
+std::u16string counted(std::uint64_t count, std::u16string_view one, std::u16string_view many);
+
+// What Play tells of the name shown, "14 characters (12 shown)", and of the whole script at a
+// rate, "10 names, 100 frames: 1.67 s at 60 frames per second".
+std::u16string playedLength(std::size_t length, std::size_t shown);
+std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond);
+
 // The reason of a failure, as the end of a sentence: "it is a folder, not a file".
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 

@@ -34,6 +34,8 @@ private slots:
     void showsEachNameInItsTime_data();
     void showsEachNameInItsTime();
     void tellsTheStepTheSizeAndTheLength();
+    void countsOneInTheSingular_data();
+    void countsOneInTheSingular();
     void pauseHoldsTheName();
     void aNewRateGoesOnFromTheFrameReached();
     void saysWhenThereIsNoNameToPlay();
@@ -87,11 +89,37 @@ void TestPlay::showsEachNameInItsTime() {
 
 void TestPlay::tellsTheStepTheSizeAndTheLength() {
     QCOMPARE(text("step"), u"Step 1 of 4"_s);
-    QCOMPARE(text("size"), u"1 characters (1 shown)"_s);
+    QCOMPARE(text("size"), u"1 character (1 shown)"_s);
     QCOMPARE(text("total"), u"4 names, 10 frames: 1.00 s at 10 frames per second"_s);
     at(950);
     QCOMPARE(text("step"), u"Step 4 of 4"_s);
     QCOMPARE(text("size"), u"4 characters (2 shown)"_s);
+}
+
+void TestPlay::countsOneInTheSingular_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("one of each") << u"set name a\r\nwait 1\r\n"_s << 1 << u"1 character (1 shown)"_s
+                                 << u"1 name, 1 frame: 1.00 s at 1 frame per second"_s;
+    QTest::newRow("one name of no frames")
+        << u"set name ^1a\r\n"_s << 2 << u"3 characters (1 shown)"_s
+        << u"1 name, 0 frames: 0.00 s at 2 frames per second"_s;
+    QTest::newRow("two of each") << u"set name ab\r\nwait 1\r\nset name cd\r\nwait 1\r\n"_s << 2
+                                 << u"2 characters (2 shown)"_s
+                                 << u"2 names, 2 frames: 1.00 s at 2 frames per second"_s;
+}
+
+void TestPlay::countsOneInTheSingular() {
+    QFETCH(QString, script);
+    QFETCH(int, rate);
+    QFETCH(QString, size);
+    QFETCH(QString, total);
+    window->findChild<QSpinBox *>("rate")->setValue(rate);
+    window->play(script.toStdU16String());
+    QCOMPARE(text("size"), size);
+    QCOMPARE(text("total"), total);
 }
 
 void TestPlay::pauseHoldsTheName() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/play_window.h"
 
+#include "files/messages.h"
 #include "script/name_colours.h"
 #include "ui/name_view.h"
 
@@ -142,15 +143,12 @@ void PlayWindow::showEntry(std::size_t index) {
         name_->showText(QString());
     step_->setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
     size_->setText(
-        QStringLiteral("%1 characters (%2 shown)").arg(entry.length).arg(entry.shownLength));
+        QString::fromStdU16String(messages::playedLength(entry.length, entry.shownLength)));
 }
 
 void PlayWindow::updateTotal() {
-    total_->setText(QStringLiteral("%1 names, %2 frames: %3 s at %4 frames per second")
-                        .arg(timeline_.names.size())
-                        .arg(timeline_.frames)
-                        .arg(double(timeline_.frames) / rate_, 0, 'f', 2)
-                        .arg(rate_));
+    total_->setText(QString::fromStdU16String(
+        messages::playedTotal(timeline_.names.size(), timeline_.frames, rate_)));
 }
 
 void PlayWindow::pauseOrPlay() {
