@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vexlume;
@@ -33,6 +34,11 @@ private slots:
 
     void showsEachNameInItsTime_data();
     void showsEachNameInItsTime();
+    void wakesWhenTheNextNameIsDue_data();
+    void wakesWhenTheNextNameIsDue();
+    void aHugeWaitWakesNoOftenerThanTheFrames_data();
+    void aHugeWaitWakesNoOftenerThanTheFrames();
+    void sleepsWhileHiddenOrMinimised();
     void tellsTheStepTheSizeAndTheLength();
     void countsOneInTheSingular_data();
     void countsOneInTheSingular();
@@ -45,6 +51,8 @@ private slots:
 private:
     QString shown() const { return window->findChild<QWidget *>("name")->accessibleName(); }
     QString text(const char *label) const { return window->findChild<QLabel *>(label)->text(); }
+    // What wakes the window for the next name.
+    QTimer *next() const { return window->findChild<QTimer *>("next"); }
     void at(std::int64_t milliseconds) {
         now = milliseconds * kMillisecond;
         window->refresh();
@@ -85,6 +93,75 @@ void TestPlay::showsEachNameInItsTime() {
     QFETCH(QString, name);
     at(milliseconds);
     QCOMPARE(shown(), name);
+}
+
+// It wakes when the next name is due by the clock, from any time in any loop: never sooner.
+void TestPlay::wakesWhenTheNextNameIsDue_data() {
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<int>("wake"); // milliseconds on
+    QTest::newRow("at the first name") << 0 << 600;
+    QTest::newRow("within the first") << 250 << 350;
+    QTest::newRow("at the second") << 600 << 300;
+    QTest::newRow("at the last") << 950 << 50;
+    QTest::newRow("after the first loop") << 1000 << 600;
+    QTest::newRow("within the second loop") << 1700 << 200;
+    QTest::newRow("ten loops on") << 10650 << 250;
+}
+
+void TestPlay::wakesWhenTheNextNameIsDue() {
+    QFETCH(int, milliseconds);
+    QFETCH(int, wake);
+    at(milliseconds);
+    QVERIFY(next()->isActive());
+    QCOMPARE(next()->interval(), wake);
+}
+
+// A wait too long for any clock still wakes it no oftener than a frame: at 10 frames per second,
+// 100 ms apart at the least.
+void TestPlay::aHugeWaitWakesNoOftenerThanTheFrames_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the largest wait")
+        << u"set name abc\r\nwait 18446744073709551615\r\n"_s << u"abc"_s;
+    QTest::newRow("held past the largest")
+        << u"set name abc\r\nwait 99999999999999999999999\r\n"_s << u"abc"_s;
+    QTest::newRow("the largest signed wait")
+        << u"set name abc\r\nwait 9223372036854775807\r\n"_s << u"abc"_s;
+    QTest::newRow("a second name after the largest wait")
+        << u"set name abc\r\nwait 18446744073709551615\r\nset name d\r\nwait 1\r\n"_s << u"abc"_s;
+}
+
+void TestPlay::aHugeWaitWakesNoOftenerThanTheFrames() {
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    window->play(script.toStdU16String());
+    for (const std::int64_t milliseconds : {0LL, 5'000LL, 1'000'000'000LL}) {
+        at(milliseconds);
+        QCOMPARE(shown(), name);
+        QVERIFY(next()->isActive());
+        QVERIFY2(next()->interval() >= 100, qPrintable(QString::number(next()->interval())));
+    }
+}
+
+// Hidden or minimised, it does not wake at all; shown again, it goes on by the clock.
+void TestPlay::sleepsWhileHiddenOrMinimised() {
+    QVERIFY(next()->isActive());
+    window->hide();
+    QVERIFY(!next()->isActive());
+    at(300);
+    QVERIFY(!next()->isActive());
+    window->show();
+    QVERIFY(next()->isActive());
+    QCOMPARE(next()->interval(), 300);
+
+    window->showMinimized();
+    QVERIFY(!next()->isActive());
+    at(700);
+    QVERIFY(!next()->isActive());
+    window->showNormal();
+    QCOMPARE(shown(), u"b"_s);
+    QVERIFY(next()->isActive());
+    QCOMPARE(next()->interval(), 200);
 }
 
 void TestPlay::tellsTheStepTheSizeAndTheLength() {

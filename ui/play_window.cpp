@@ -20,6 +20,11 @@ namespace vexlume {
 namespace {
 
 constexpr std::int64_t kSecond = 1'000'000'000;
+// Wide enough for frames held at the largest count times a second in nanoseconds.
+__extension__ typedef __int128 Wide;
+constexpr std::int64_t kMillisecond = 1'000'000;
+// The longest a timer waits at once; a name due later is waited for in steps of this.
+constexpr std::int64_t kLongestWaitMilliseconds = 1'000'000;
 
 QLabel *label(QWidget *parent, const char *name) {
     auto *text = new QLabel(parent);
@@ -72,9 +77,11 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
     controls->addWidget(pause_);
     layout->addLayout(controls);
 
-    next_.setSingleShot(true);
-    next_.setTimerType(Qt::PreciseTimer);
-    connect(&next_, &QTimer::timeout, this, &PlayWindow::refresh);
+    next_ = new QTimer(this);
+    next_->setObjectName(QStringLiteral("next"));
+    next_->setSingleShot(true);
+    next_->setTimerType(Qt::PreciseTimer);
+    connect(next_, &QTimer::timeout, this, &PlayWindow::refresh);
     connect(pause_, &QPushButton::clicked, this, &PlayWindow::pauseOrPlay);
     connect(rateField_, &QSpinBox::valueChanged, this, &PlayWindow::rateChanged);
 }
@@ -96,7 +103,7 @@ void PlayWindow::play(std::u16string_view script) {
         name_->showText(QStringLiteral("No \u201cset name\u201d line to play."));
         step_->clear();
         size_->clear();
-        next_.stop();
+        next_->stop();
         return;
     }
     refresh();
@@ -121,14 +128,16 @@ void PlayWindow::refresh() {
     const std::size_t index =
         std::size_t(std::upper_bound(starts_.begin(), starts_.end(), frame) - starts_.begin()) - 1;
     showEntry(index);
-    if (pausedAt_ >= 0 || !isVisible())
-        return;
-    // Until the frame the next name starts at, by the clock.
-    const std::int64_t endFrame =
-        played - std::int64_t(frame) + std::int64_t(starts_[index] + timeline_.names[index].frames);
-    const std::int64_t endsAt =
-        startedAt_ + std::int64_t((__int128(endFrame) * kSecond + rate_ - 1) / rate_);
-    next_.start(int(std::clamp<std::int64_t>((endsAt - now + 999'999) / 1'000'000, 1, 1'000'000)));
+    if (pausedAt_ >= 0 || !isVisible() || isMinimized())
+        return next_->stop();
+    // Until the frame the next name starts at, by the clock, and at least until the next frame.
+    // Counted wide: a wait may be held at the largest count, past what 64 bits add up to.
+    const Wide endFrame = std::max(Wide(played) - Wide(frame) + Wide(starts_[index]) +
+                                       Wide(timeline_.names[index].frames),
+                                   Wide(played) + 1);
+    const Wide endsAt = startedAt_ + (endFrame * kSecond + rate_ - 1) / rate_;
+    const Wide wait = (endsAt - now + kMillisecond - 1) / kMillisecond;
+    next_->start(int(std::clamp<Wide>(wait, 1, kLongestWaitMilliseconds)));
 }
 
 void PlayWindow::showEntry(std::size_t index) {
@@ -155,7 +164,7 @@ void PlayWindow::pauseOrPlay() {
     const std::int64_t now = clock_();
     if (pausedAt_ < 0) {
         pausedAt_ = now;
-        next_.stop();
+        next_->stop();
         pause_->setText(QStringLiteral("Play"));
         return;
     }
@@ -187,8 +196,14 @@ void PlayWindow::showEvent(QShowEvent *event) {
     refresh();
 }
 
+void PlayWindow::changeEvent(QEvent *event) {
+    SecondaryWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        refresh(); // stops while minimised, goes on from the clock's time once restored
+}
+
 void PlayWindow::hideEvent(QHideEvent *event) {
-    next_.stop();
+    next_->stop();
     SecondaryWindow::hideEvent(event);
 }
 

@@ -22,8 +22,9 @@ class NameView;
 
 // Play: the script's names in turn, each for its frames at the chosen frames per second, in a
 // loop, as the game will flash them; with the step, the name's size and the whole script's
-// length. The time follows a clock, not a count of timer ticks; nothing runs while it is closed
-// or paused.
+// length. The time follows a clock, not a count of timer ticks; it wakes when the next name is
+// due, never more often than the frames go by, and nothing runs while it is closed, minimised or
+// paused.
 class PlayWindow : public SecondaryWindow {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void pauseOrPlay();
@@ -59,7 +61,7 @@ private:
     std::int64_t pausedAt_ = -1;        // when it was paused, or -1
     int rate_ = 60;
     std::size_t shown_ = SIZE_MAX;
-    QTimer next_;
+    QTimer *next_ = nullptr; // "next": wakes it when the next name is due
     NameView *name_ = nullptr;
     QLabel *step_ = nullptr;
     QLabel *size_ = nullptr;
