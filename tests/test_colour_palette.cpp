@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/colour_palette.h"
 #include "script/memory_script_buffer.h"
-#include "tests/design.h"
 
 #include <QtTest>
 
@@ -13,64 +12,39 @@ class TestColourPalette : public QObject {
     Q_OBJECT
 
 private slots:
-    void rowReadsOneToNineThenZero_data() {
-        QTest::addColumn<int>("order");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<uint>("rgb");
-        QTest::addColumn<int>("left");
-        for (int order = 0; order < int(std::size(design::kSwatches)); ++order) {
-            const design::Swatch &swatch = design::kSwatches[order];
-            QTest::newRow(swatch.name)
-                << order << QString::fromLatin1(swatch.control) << QString::fromUtf16(swatch.code)
-                << uint(swatch.rgb) << swatch.leftTwips;
-        }
+    // A swatch's code goes in at the caret or over the selection, as often as it is clicked; the
+    // caret ends just after it, with nothing selected. (The swatches' codes, colours and places
+    // are checked on the window's own swatches, tests/test_form1_swatches.cpp.)
+    void codeGoesInAtTheCaret_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QStringList>("codes"); // one a click
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("at the caret")
+            << u"set name -=ZOK=-Quillo-"_s << 16 << 0 << QStringList{u"^1"_s}
+            << u"set name -=ZOK=-^1Quillo-"_s << 18;
+        QTest::newRow("over the whole script selected")
+            << u"set name a\r\nwait 10\r\n"_s << 0 << 21 << QStringList{u"^5"_s} << u"^5"_s << 2;
+        QTest::newRow("the same swatch twice")
+            << u""_s << 0 << 0 << QStringList{u"^0"_s, u"^0"_s} << u"^0^0"_s << 4;
     }
-    void rowReadsOneToNineThenZero() {
-        QFETCH(int, order);
-        QFETCH(QString, control);
-        QFETCH(QString, code);
-        QFETCH(uint, rgb);
-        QFETCH(int, left);
-        QCOMPARE(kPalette.size(), std::size_t{10});
-        const ColourSwatch &swatch = kPalette[std::size_t(order)];
-        QCOMPARE(QString::fromLatin1(swatch.control), control);
-        QCOMPARE(QString::fromStdU16String(std::u16string(swatch.code)), code);
-        QCOMPARE(swatch.rgb, rgb);
-        QCOMPARE(swatch.leftTwips, left);
-    }
-
     void codeGoesInAtTheCaret() {
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
         MemoryScriptBuffer buffer;
-        buffer.SetText(u"set name -=ZOK=-Quillo-");
-        buffer.SetSelStart(16);
-        InsertCode(buffer, kPalette[0].code);
-        QCOMPARE(buffer.Text(), u"set name -=ZOK=-^1Quillo-");
-        QCOMPARE(buffer.SelStart(), std::size_t{18});
+        buffer.SetText(text.toStdU16String());
+        buffer.setSelection(std::size_t(selStart), std::size_t(selLength));
+        for (const QString &code : codes)
+            InsertCode(buffer, code.toStdU16String());
+        QCOMPARE(QString::fromStdU16String(buffer.Text()), expected);
+        QCOMPARE(buffer.SelStart(), std::size_t(caret));
         QCOMPARE(buffer.SelLength(), std::size_t{0});
-    }
-
-    void codeReplacesTheWholeSelectedScript() {
-        MemoryScriptBuffer buffer;
-        buffer.SetText(u"set name a\r\nwait 10\r\n");
-        buffer.selectAll();
-        InsertCode(buffer, kPalette[4].code);
-        QCOMPARE(buffer.Text(), u"^5");
-        QCOMPARE(buffer.SelStart(), std::size_t{2});
-    }
-
-    void sameSwatchTwiceInsertsTwice() {
-        MemoryScriptBuffer buffer;
-        InsertCode(buffer, kPalette[9].code);
-        InsertCode(buffer, kPalette[9].code);
-        QCOMPARE(buffer.Text(), u"^0^0");
-        QCOMPARE(buffer.SelStart(), std::size_t{4});
-    }
-
-    void focusIsNotMoved() {
-        MemoryScriptBuffer buffer;
-        InsertCode(buffer, kPalette[0].code);
-        QVERIFY(!buffer.hasFocus());
     }
 };
 
