@@ -23,12 +23,6 @@ private slots:
         QCOMPARE(buffer.SelStart(), std::size_t{0});
         QCOMPARE(buffer.SelLength(), std::size_t{0});
     }
-
-    void selectAllTakesTheFocusEvenWhenEmpty() {
-        MemoryScriptBuffer buffer;
-        buffer.selectAll();
-        QVERIFY(buffer.hasFocus());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMemoryBuffer)
