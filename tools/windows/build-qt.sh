@@ -127,6 +127,17 @@ build_qscintilla() {
     done
 }
 
+# The compiler's runtime beside Qt's DLLs, which need it: Wine then finds all of them in one folder
+# (WINEPATH), as the tests run.
+copy_runtime() {
+    local dll found
+    for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        found=$($triple-g++-posix -print-file-name=$dll)
+        [[ -f "$found" ]] || found=/usr/$triple/lib/$dll
+        "${sudo[@]}" cp "$found" "$prefix/bin/"
+    done
+}
+
 main() {
     local start=$SECONDS qt_version
     install_packages
@@ -147,6 +158,7 @@ main() {
     else
         step "QScintilla already in $prefix"
     fi
+    copy_runtime
     step "Done in $(((SECONDS - start) / 60)) min: $prefix"
 }
 
