@@ -87,6 +87,16 @@ void TestCommonDialog::bringsNamesOverThroughTheirBytes_data() {
     QTest::addColumn<QString>("qtName");     // from the dialog
     QTest::addColumn<QByteArray>("dropped"); // a dropped file's URL
     QTest::addColumn<QString>("programName");
+#ifdef Q_OS_WIN
+    // Windows names files in UTF-16: a name is taken whole, whatever the ANSI code page holds.
+    QTest::newRow("Windows, from the dialog")
+        << u"windows-1252"_s << u"C:/tmp/\u03a9mega.cfg"_s << QByteArray()
+        << u"C:/tmp/\u03a9mega.cfg"_s;
+    QTest::newRow("Windows, a dropped name")
+        << u"windows-1252"_s << QString() << QByteArray("file:///C:/tmp/%CE%A9mega.cfg")
+        << u"C:/tmp/\u03a9mega.cfg"_s;
+    return;
+#endif
     QTest::newRow("UTF-8, from the dialog")
         << u"UTF-8"_s << u"/tmp/\u00e9.cfg"_s << QByteArray() << u"/tmp/\u00e9.cfg"_s;
     QTest::newRow("UTF-8, a dropped UTF-8 name")

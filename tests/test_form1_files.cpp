@@ -11,6 +11,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifndef O_CLOEXEC
+#define O_CLOEXEC O_NOINHERIT // MinGW's name for it
+#endif
 
 using namespace vexlume;
 using namespace Qt::StringLiterals;
