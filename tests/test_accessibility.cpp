@@ -120,10 +120,17 @@ void TestAccessibility::caretAndSelectionMovesAreTold() {
         QTest::keyClick(editor(), Qt::Key_Right);
     QTRY_VERIFY(wasHeard(editor(), QAccessible::TextCaretMoved,
                          [](const Heard &item) { return item.cursor == 10; }));
+    // The "é" before the selected "b" takes two bytes: every selection told, and the one a screen
+    // reader asks for, ends at character 11.
+    heard().clear();
     QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
-    QTRY_VERIFY(wasHeard(editor(), QAccessible::TextSelectionChanged, [](const Heard &item) {
-        return item.selectionStart == 10 && item.selectionEnd == 11;
-    }));
+    QTRY_VERIFY(wasHeard(editor(), QAccessible::TextSelectionChanged));
+    for (const Heard &item : std::as_const(heard()))
+        if (item.object == editor() && item.type == QAccessible::TextSelectionChanged)
+            QCOMPARE(QPair(item.selectionStart, item.selectionEnd), QPair(10, 11));
+    int start = -1, end = -1;
+    accessible(editor())->textInterface()->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(10, 11));
     QTest::keyClick(editor(), Qt::Key_Down);
     QTRY_VERIFY(wasHeard(editor(), QAccessible::TextCaretMoved,
                          [](const Heard &item) { return item.cursor > 13; }));
