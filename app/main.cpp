@@ -4,6 +4,7 @@
 #include "files/messages.h"
 #include "generated/version.h"
 #include "platform/desktop_services.h"
+#include "platform/console.h"
 #include "platform/file_names.h"
 #include "platform/qt_strings.h"
 #include "platform/text_codec.h"
@@ -286,6 +287,7 @@ int main(int argc, char *argv[]) {
     // is, not the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    reachTheParentConsole();
     // The locale's encoding decodes the arguments before the toolkit would set the locale.
     std::setlocale(LC_ALL, "");
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));

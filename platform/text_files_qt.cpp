@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #endif
@@ -316,9 +317,11 @@ std::unique_ptr<TextFileOut> QtTextFiles::openStandardOutput() {
 #ifdef Q_OS_UNIX
     return std::make_unique<StreamOutput>(codec_, STDOUT_FILENO, false);
 #else
-    // Binary, so that the script's CR LF is not made CR CR LF.
-    ::_setmode(1, _O_BINARY);
-    return std::make_unique<StreamOutput>(codec_, 1, false);
+    // Binary, so that the script's CR LF is not made CR CR LF. Its descriptor, which is not 1 once
+    // standard output was opened on the console (platform/console.h).
+    const int fd = ::_fileno(stdout);
+    ::_setmode(fd, _O_BINARY);
+    return std::make_unique<StreamOutput>(codec_, fd, false);
 #endif
 }
 
