@@ -5,6 +5,7 @@
 #include "platform/picture_box.h"
 #include "tests/design.h"
 #include "tests/form1_fixture.h"
+#include "tests/pixels.h"
 #include "ui/colour_names_dialog.h"
 
 #include <QComboBox>
@@ -32,6 +33,21 @@ QPushButton *button(ColourNamesDialog *dialog, QDialogButtonBox::StandardButton 
     return dialog->findChild<QDialogButtonBox *>()->button(which);
 }
 
+// The colours a picture shows from left to right, each run once: only the given colours count, and
+// a column that shows two of them at once counts for neither.
+QList<QColor> colourRuns(const QImage &image, const QList<QColor> &colours) {
+    QList<QColor> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        QList<QColor> found;
+        for (int y = 0; y < image.height(); ++y)
+            if (const QColor at = pixel(image, x, y); colours.contains(at) && !found.contains(at))
+                found << at;
+        if (found.size() == 1 && (runs.isEmpty() || runs.last() != found[0]))
+            runs << found[0];
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestColourNames : public QObject {
@@ -53,6 +69,7 @@ private slots:
     void keepsItsChoices();
     void saysWhenThereIsNoNameLine();
     void swatchesWorkFromTheKeyboard();
+    void randomPreviewsWhatOkWrites();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
@@ -233,6 +250,34 @@ void TestColourNames::swatchesWorkFromTheKeyboard() {
         QVERIFY(dialog->isVisible()); // Enter on a swatch adds it, and does not press OK
         dialog->reject();
     });
+}
+
+// Random's preview shows the very colours OK then writes, letter by letter.
+void TestColourNames::randomPreviewsWhatOkWrites() {
+    editor()->buffer().SetText(u"set name HHHHHHHHHHHH\r\n");
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::yellow};
+    QList<QColor> previewed;
+    withDialog([&](ColourNamesDialog *dialog) {
+        dialog->findChild<QComboBox *>("pattern")->setCurrentIndex(3); // Random
+        QTest::mouseClick(dialog->findChild<QPushButton *>("clear"), Qt::LeftButton);
+        for (const char *control : {"Picture2", "Picture3", "Picture4"})
+            QTest::mouseClick(dialog->findChild<PictureBox *>(control), Qt::LeftButton);
+        previewed = colourRuns(shot(dialog->findChild<QWidget *>("preview")), colours);
+        dialog->accept();
+    });
+    const QString line = text();
+    QList<QColor> written; // each letter's colour, from the code before it
+    QColor colour;
+    for (qsizetype i = 9; i + 1 < line.size() && line[i] != u'\r'; ++i) {
+        if (line[i] == u'^') {
+            const char16_t code[] = {u'^', line[++i].unicode(), 0};
+            colour = QColor(QRgb(design::swatchOf(code).rgb));
+        } else if (written.isEmpty() || written.last() != colour) {
+            written << colour;
+        }
+    }
+    QVERIFY2(written.size() > 2, qPrintable(line));
+    QCOMPARE(previewed, written);
 }
 
 QTEST_MAIN(TestColourNames)
