@@ -1,7 +1,7 @@
 ; SPDX-FileCopyrightText: 2026 Vexlume Team
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: makensis -DVERSION=... -DSTAGE=<portable folder> -DFILES=<its Delete
-; lines> -DOUTFILE=... -DICON=...
+; lines> -DOUTFILE=...
 ; (tools/windows/package.sh). Installs for all users under Program Files, with a Start-menu entry
 ; and an uninstaller listed among the installed programs; /S installs and uninstalls silently.
 Unicode true
@@ -15,8 +15,6 @@ RequestExecutionLevel admin
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails show

@@ -56,7 +56,6 @@ rm -f "$build/$name-windows-x86_64.zip"
     > "$build/package/files.nsh"
 makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
     -DFILES="$(realpath "$build/package/files.nsh")" \
-    -DOUTFILE="$(realpath "$build")/$name-setup.exe" \
-    -DICON="$(realpath "$build")/app/vexlume-script-maker.ico" tools/windows/installer.nsi
+    -DOUTFILE="$(realpath "$build")/$name-setup.exe" tools/windows/installer.nsi
 du -sh "$stage" | sed 's/\t/  /'
 ls -l "$build/$name-windows-x86_64.zip" "$build/$name-setup.exe"
