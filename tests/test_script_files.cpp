@@ -112,6 +112,7 @@ private slots:
     void namesTheLocaleEncoding_data();
     void namesTheLocaleEncoding();
     void opensAndSavesInTheLocaleEncoding();
+    void readsBytesThatLookLikeUtf8InTheLocaleEncoding();
     void reportsASaveThatFails_data();
     void reportsASaveThatFails();
     void wordsTheReasonOfAFailedSave_data();
@@ -431,6 +432,20 @@ void TestScriptFiles::opensAndSavesInTheLocaleEncoding() {
     QCOMPARE(prompts.questions.size(), 1);
     QVERIFY2(prompts.questions[0].contains("(ISO-8859-1)"), qPrintable(prompts.questions[0]));
     QCOMPARE(readBytes(path("saved.cfg")), bytes + "\r\n");
+}
+
+// Under a Latin-1 locale, bytes that would also read as UTF-8 are Latin-1 all the same: C3 A9 is
+// "Ã©", two characters, never "é".
+void TestScriptFiles::readsBytesThatLookLikeUtf8InTheLocaleEncoding() {
+    std::optional<QtTextFiles> files = filesInLocale("de_DE.ISO-8859-1");
+    if (!files)
+        return;
+    const FileServices latin1{dialog, *files, prompts};
+    writeBytes(path("latin1.cfg"), "set name \xc3\xa9\r\n");
+    dialog.choose(path("latin1.cfg"));
+    QCOMPARE(OpenScriptFile(editor, latin1), FileOutcome::Done);
+    QCOMPARE(editor.Text(), u"set name \u00c3\u00a9\r\n");
+    QVERIFY(prompts.warnings.isEmpty() && prompts.questions.isEmpty());
 }
 
 void TestScriptFiles::reportsASaveThatFails_data() {
