@@ -41,6 +41,18 @@ constexpr unsigned long kQuietMask =
       QsciScintillaBase::SC_LASTSTEPINUNDOREDO | QsciScintillaBase::SC_MULTILINEUNDOREDO |
       QsciScintillaBase::SC_STARTACTION);
 
+// A change smaller than this is left to Scintilla's own growth: making room exactly would take
+// away the spare room it keeps, and the next key would move the whole buffer again.
+constexpr std::size_t kLargeChange = std::size_t{64} << 10;
+
+// Throws std::bad_alloc unless this many bytes can be had at once. One byte is written, so that
+// the request is not optimised away; the rest is never touched and costs nothing.
+void requireMemory(std::size_t bytes) {
+    void *const probe = ::operator new(bytes);
+    *static_cast<volatile char *>(probe) = 0;
+    ::operator delete(probe);
+}
+
 } // namespace
 
 EditorScriptBuffer::EditorScriptBuffer(QsciScintilla &editor)
@@ -70,8 +82,8 @@ long EditorScriptBuffer::bytesAt(std::size_t position) const {
         return bytes;
     // Walked by hand: Scintilla's own relative walk does not stop inside a surrogate pair. A unit
     // takes at most three bytes, and the walk reads one character past the position.
-    const long end = std::min(send(QsciScintillaBase::SCI_GETLENGTH),
-                              bytes + 3 * long(position - units) + 4);
+    const long end =
+        std::min(send(QsciScintillaBase::SCI_GETLENGTH), bytes + 3 * long(position - units) + 4);
     const auto *text = reinterpret_cast<const unsigned char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, bytes, end - bytes));
     const unsigned char *at = text;
@@ -136,6 +148,7 @@ void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view te
     // The removal alone may bring a lone carriage return and a line feed together, even when the
     // insertion parts them again.
     const bool removalJoins = to > from && joinsAcross(from, to);
+    makeRoomFor(std::size_t(bytes.size()), std::size_t(to - from));
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
     editor_.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
@@ -204,11 +217,25 @@ void EditorScriptBuffer::select(Selection selection) {
 }
 
 void EditorScriptBuffer::makeRoom(std::size_t bytes) {
-    // Scintilla leaves its document refusing every later change when memory runs out in the
-    // middle of one: its buffer made large enough first, the largest allocation of a long append
-    // comes before it changes anything. One byte more, as Scintilla moves its whole buffer again
-    // to insert text exactly as long as the room left.
-    send(QsciScintillaBase::SCI_ALLOCATE, send(QsciScintillaBase::SCI_GETLENGTH) + bytes + 1);
+    makeRoomFor(bytes);
+}
+
+void EditorScriptBuffer::makeRoomFor(std::size_t inserted, std::size_t removed) {
+    if (inserted < kLargeChange && removed < kLargeChange)
+        return;
+    // Scintilla is no place for memory to run out. It grows a buffer by counting the new room
+    // first and allocating it after: when that fails, the buffer claims room it does not have,
+    // and the next key writes past its end. And a change that fails half-way leaves the document
+    // refusing every later one. So the memory of the whole change is asked for first: the buffer
+    // is moved into one of the new size while the old one is still held; after that the undo
+    // history keeps a copy of what goes in and of what goes out, and the line index about as much
+    // again as the text inserted.
+    const std::size_t length = std::size_t(send(QsciScintillaBase::SCI_GETLENGTH));
+    // One byte more, as Scintilla moves its whole buffer again to insert text exactly as long as
+    // the room left.
+    const std::size_t grown = length + inserted + 1;
+    requireMemory(std::max(grown, 3 * inserted + removed + 1));
+    send(QsciScintillaBase::SCI_ALLOCATE, grown);
     throwIfOutOfMemory();
 }
 

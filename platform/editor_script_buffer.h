@@ -26,6 +26,11 @@ public:
     // those notifications; call this again when one may have started.
     void refreshNotifications();
 
+    // Makes the editor ready for a change that inserts this many bytes of text and removes that
+    // many, or throws std::bad_alloc with nothing changed when memory would run out on the way.
+    // Nothing for a small change.
+    void makeRoomFor(std::size_t inserted, std::size_t removed = 0);
+
 private:
     std::size_t unitCount() const override;
     std::u16string wholeText() const override;

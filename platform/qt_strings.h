@@ -17,4 +17,9 @@ inline QString qtString(std::u16string_view text) {
     return qtView(text).toString();
 }
 
+// Qt's text as the program's, without a copy; valid while the string lives unchanged.
+inline std::u16string_view programView(const QString &text) {
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
 } // namespace vexlume

@@ -8,6 +8,7 @@
 #include "platform/script_editor_accessible.h"
 #include "platform/system_colours.h"
 #include "platform/text_codec.h"
+#include "script/utf8.h"
 
 #include <Qsci/qscicommandset.h>
 
@@ -185,11 +186,15 @@ void ScriptEditor::dragMoveEvent(QDragMoveEvent *event) {
 }
 
 void ScriptEditor::insertGuarded(std::u16string_view title, std::u16string_view what,
-                                 const std::function<qsizetype()> &size,
+                                 const std::function<QString()> &text,
                                  const std::function<void()> &insert) {
     try {
-        if (buffer_.wouldOverflow(std::size_t(size())))
+        const QString inserted = text();
+        if (buffer_.wouldOverflow(std::size_t(inserted.size())))
             return emit refused(qtString(title), qtString(messages::scriptFull()));
+        buffer_.makeRoomFor(
+            utf8LengthOfUtf16(programView(inserted)),
+            std::size_t(SendScintilla(SCI_GETSELECTIONEND) - SendScintilla(SCI_GETSELECTIONSTART)));
         insert();
     } catch (const std::bad_alloc &) {
         emit refused(qtString(title), qtString(messages::notEnoughMemory(what)));
@@ -199,8 +204,7 @@ void ScriptEditor::insertGuarded(std::u16string_view title, std::u16string_view 
 void ScriptEditor::paste() {
     insertGuarded(
         messages::kPasteTitle, messages::kPasteWork,
-        [] { return QGuiApplication::clipboard()->text().size(); },
-        [this] { QsciScintilla::paste(); });
+        [] { return QGuiApplication::clipboard()->text(); }, [this] { QsciScintilla::paste(); });
 }
 
 void ScriptEditor::keyPressEvent(QKeyEvent *event) {
@@ -214,7 +218,7 @@ void ScriptEditor::dropEvent(QDropEvent *event) {
     if (paths.isEmpty()) {
         return insertGuarded(
             messages::kDropTitle, messages::kDropWork,
-            [event] { return event->mimeData() ? event->mimeData()->text().size() : 0; },
+            [event] { return event->mimeData() ? event->mimeData()->text() : QString(); },
             [this, event] { QsciScintilla::dropEvent(event); });
     }
     event->acceptProposedAction();

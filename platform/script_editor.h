@@ -63,10 +63,10 @@ private:
     void tellCaretAndSelection();
     // The local files a drag carries, when someone takes dropped files and all it carries are.
     QStringList droppedFiles(const QMimeData *data) const;
-    // Inserts text the way insert does, unless the text (of size() units) would overflow the
-    // script, or memory runs out.
+    // Inserts text the way insert does, unless the text would overflow the script, or memory
+    // runs out.
     void insertGuarded(std::u16string_view title, std::u16string_view what,
-                       const std::function<qsizetype()> &size, const std::function<void()> &insert);
+                       const std::function<QString()> &text, const std::function<void()> &insert);
 
     // Made before the buffer, which indexes the document's lines.
     struct UnstyledDocument {

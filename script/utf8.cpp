@@ -81,4 +81,12 @@ std::u16string utf16OfUtf8(std::string_view valid) {
     return text;
 }
 
+std::size_t utf8LengthOfUtf16(std::u16string_view text) {
+    std::size_t bytes = 0;
+    // A surrogate pair takes four bytes, two for each half.
+    for (const char16_t unit : text)
+        bytes += unit < 0x80 ? 1 : unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF) ? 2 : 3;
+    return bytes;
+}
+
 } // namespace vexlume

@@ -18,4 +18,7 @@ std::optional<std::size_t> utf16LengthOfUtf8(std::string_view bytes);
 // The UTF-16 text of valid UTF-8.
 std::u16string utf16OfUtf8(std::string_view valid);
 
+// The bytes UTF-16 text takes in UTF-8 (a lone surrogate, which has no UTF-8, counts as two).
+std::size_t utf8LengthOfUtf16(std::u16string_view text);
+
 } // namespace vexlume

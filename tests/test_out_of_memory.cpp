@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each command when memory runs out on the way: it ends with "There is not enough memory to …"
-// and leaves the script (and a file on disk) as it was; nothing aborts. Each case runs in a
-// process of its own, this program again, whose address space is limited once the window is up.
+// and leaves the script (and a file on disk) as it was; nothing aborts, and the editor goes on
+// with the text it kept: a key, its undo, Save As and closing the window all work. Each case runs
+// in a process of its own, this program again, whose address space is limited once the window is
+// up.
 #include "tests/design.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr char kCaseVariable[] = "VEXLUME_MEMORY_CASE";
 constexpr char kFolderVariable[] = "VEXLUME_MEMORY_FOLDER";
+constexpr char kHeadroomVariable[] = "VEXLUME_MEMORY_HEADROOM";
 
 // About 32 MiB of script: a file as large as Open reads.
 QByteArray bigScript() {
@@ -47,26 +50,39 @@ void limitAddressSpace(long bytes) {
     QCOMPARE(::setrlimit(RLIMIT_AS, &limit), 0);
 }
 
+// Goes on editing after the command: a key, its undo and another key, then Save As to kept.cfg
+// and the window closed. Prints whether the editor kept up.
+void editAfterwards(Form1Fixture &window, const QString &folder, std::size_t before) {
+    ScriptEditor *editor = window.editor();
+    editor->buffer().SetSelStart(0);
+    QTest::keyClick(editor, Qt::Key_X);
+    const bool typed = editor->buffer().length() == before + 1;
+    QTest::keySequence(editor, QKeySequence::Undo);
+    const bool undone = editor->buffer().length() == before;
+    QTest::keyClick(editor, Qt::Key_Y);
+    window.dialog->choose(folder + u"/kept.cfg"_s);
+    window.trigger("save");
+    window.form->close();
+    window.destroy();
+    std::printf("typed: %s\nundone: %s\n", typed ? "yes" : "no", undone ? "yes" : "no");
+}
+
 // The child's side: sets the case up, leaves it headroom MiB more than it has, runs the command
-// and prints what the user was told and how long the script is.
-int runCase(const QString &name, const QString &folder) {
+// and prints what the user was told and how long the script is, then edits on.
+int runCase(const QString &name, const QString &folder, long headroom) {
     Form1Fixture window;
     window.make();
     window.form->show();
     ScriptEditor *editor = window.editor();
     editor->buffer().SetText(u"mine\r\n");
-    long headroom = 60;
     if (name == u"save") {
         editor->buffer().SetText(QString::fromLatin1(bigScript()).toStdU16String());
         window.dialog->choose(folder + u"/out.cfg"_s);
-        headroom = 40;
     } else if (name == u"paste") {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(bigScript()));
-        headroom = 40;
     } else if (name == u"create") {
         window.form->findChild<QLineEdit *>(u"Text3"_s)->setText(QString(100, u'N'));
         window.form->findChild<QLineEdit *>(u"Text4"_s)->setText(u"32767"_s);
-        headroom = 4;
     } else if (name == u"open") {
         window.dialog->choose(folder + u"/big.cfg"_s);
     }
@@ -94,6 +110,8 @@ int runCase(const QString &name, const QString &folder) {
     const QStringList told = window.prompts->errors + window.prompts->warnings;
     std::printf("told: %s\nunchanged: %s\n", qPrintable(told.join(u" | "_s)),
                 editor->buffer().length() == before ? "yes" : "no");
+    std::fflush(stdout); // before the edits, which a broken editor would not survive
+    editAfterwards(window, folder, before);
     return 0;
 }
 
@@ -109,13 +127,20 @@ private slots:
 
 void TestOutOfMemory::endsTheCommandWithAMessage_data() {
     QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("headroom"); // MiB
     QTest::addColumn<QString>("told");
-    QTest::newRow("Open") << u"open"_s << u"There is not enough memory to open \u201c"_s;
-    QTest::newRow("Create script")
-        << u"create"_s << u"There is not enough memory to create the script."_s;
-    QTest::newRow("Save As") << u"save"_s << u"There is not enough memory to save \u201c"_s;
-    QTest::newRow("a dropped file") << u"drop"_s << u"There is not enough memory to open \u201c"_s;
-    QTest::newRow("Paste") << u"paste"_s << u"There is not enough memory to paste the text."_s;
+    const QString open = u"There is not enough memory to open \u201c"_s;
+    const QString create = u"There is not enough memory to create the script."_s;
+    QTest::newRow("Open, 60 MiB") << u"open"_s << 60 << open;
+    QTest::newRow("Open, 40 MiB") << u"open"_s << 40 << open;
+    QTest::newRow("Create script, 4 MiB") << u"create"_s << 4 << create;
+    QTest::newRow("Create script, 8 MiB") << u"create"_s << 8 << create;
+    QTest::newRow("Save As") << u"save"_s << 40 << u"There is not enough memory to save \u201c"_s;
+    QTest::newRow("a dropped file") << u"drop"_s << 60 << open;
+    const QString paste = u"There is not enough memory to paste the text."_s;
+    QTest::newRow("Paste") << u"paste"_s << 40 << paste;
+    // Enough for the clipboard's copies of the text, not for the editor's.
+    QTest::newRow("Paste, the editor short") << u"paste"_s << 330 << paste;
 }
 
 void TestOutOfMemory::endsTheCommandWithAMessage() {
@@ -123,6 +148,7 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     QSKIP("the address sanitizer reserves more address space than any limit leaves");
 #endif
     QFETCH(QString, command);
+    QFETCH(int, headroom);
     QFETCH(QString, told);
     QTemporaryDir folder;
     writeBytes(folder.filePath(u"big.cfg"_s), bigScript());
@@ -131,6 +157,7 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kCaseVariable), command);
     environment.insert(QString::fromLatin1(kFolderVariable), folder.path());
+    environment.insert(QString::fromLatin1(kHeadroomVariable), QString::number(headroom));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60'000));
@@ -141,12 +168,16 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     QVERIFY2(out.contains(u"told: "_s + told), qPrintable(out));
     QVERIFY2(out.contains(u"unchanged: yes"_s), qPrintable(out));
     QVERIFY(!QFile::exists(folder.filePath(u"out.cfg"_s)));
+    QVERIFY2(out.contains(u"typed: yes\nundone: yes"_s), qPrintable(out));
+    const QByteArray kept = command == u"save" ? bigScript() : QByteArray("mine\r\n");
+    QVERIFY(readBytes(folder.filePath(u"kept.cfg"_s)) == "y" + kept + "\r\n");
 }
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(kCaseVariable))
-        return runCase(qEnvironmentVariable(kCaseVariable), qEnvironmentVariable(kFolderVariable));
+        return runCase(qEnvironmentVariable(kCaseVariable), qEnvironmentVariable(kFolderVariable),
+                       qEnvironmentVariableIntValue(kHeadroomVariable));
     TestOutOfMemory test;
     return QTest::qExec(&test, argc, argv);
 }
