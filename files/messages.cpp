@@ -113,6 +113,57 @@ std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPe
            counted(std::uint64_t(framesPerSecond), u"frame", u"frames") + u" per second";
 }
 
+namespace {
+
+// The colours of a list as their codes: "^1 ^2 ^3".
+std::u16string codes(std::u16string_view digits) {
+    std::u16string text;
+    for (const char16_t digit : digits)
+        text.append(text.empty() ? u"^" : u" ^").push_back(digit);
+    return text;
+}
+
+} // namespace
+
+std::u16string patternEffect(const PatternOptions &options, std::size_t letters, std::size_t steps,
+                             bool selection) {
+    const std::u16string_view c = options.colours;
+    const std::u16string has =
+        (selection ? u"the selection has " : u"the script has ") + number(std::int64_t(steps));
+    switch (options.pattern) {
+    case ColourPattern::Cycle:
+        return u"Cycle uses " + codes(c) +
+               u": each name all in one colour, the next of the list at each step.";
+    case ColourPattern::Random:
+        return u"Random uses " + codes(c) +
+               u": each letter in one of them, never in the colour of the letter before it.";
+    case ColourPattern::Wave: {
+        std::u16string effect = u"Wave uses " + codes(c) +
+                                u", moved one letter on at each step. A whole pass, every letter "
+                                u"in every colour, takes " +
+                                counted(c.size(), u"step", u"steps") + u"; " + has;
+        return effect + (steps < c.size() ? u", so no letter shows every colour." : u".");
+    }
+    case ColourPattern::Sweep: {
+        if (c.size() < 2)
+            return u"Sweep needs two colours: with " + codes(c) +
+                   u" alone, every letter is in it and none is lit.";
+        std::u16string effect = u"Sweep uses the first two colours, " + codes(c.substr(0, 1)) +
+                                u" and " + codes(c.substr(1, 1)) +
+                                u": one letter lit in the second, one letter on at each step.";
+        if (letters == 0)
+            return effect;
+        effect += u" A whole pass over the " + counted(letters, u"letter", u"letters") +
+                  u" of the first name takes " + counted(letters, u"step", u"steps") + u"; " + has;
+        if (steps >= letters)
+            return effect + u".";
+        const std::size_t unlit = letters - steps;
+        return effect + u", so " + counted(unlit, u"letter is", u"letters are") + u" never lit.";
+    }
+    }
+    return {};
+}
+
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     switch (error.kind) {
     case FileError::Kind::System:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/text_files.h"
+#include "script/colour_patterns.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,11 @@ inline constexpr std::u16string_view kDropTitle = u"Drop";
 // What a paste and a drop of text do, as the end of "There is not enough memory to …".
 inline constexpr std::u16string_view kPasteWork = u"paste the text";
 inline constexpr std::u16string_view kDropWork = u"add the dropped text";
+// What Colour names will do by the pattern: the colours it uses and, for Wave and Sweep, the
+// steps a whole pass takes against the steps of the script, or of the selection when OK colours
+// only the lines selected; letters are those of the first name.
+std::u16string patternEffect(const PatternOptions &options, std::size_t letters, std::size_t steps,
+                             bool selection);
 inline constexpr std::u16string_view kNoNameLine =
     u"There is no \u201cset name\u201d line to colour here.\n\nSelect the lines to colour, or "
     u"select nothing to colour every name of the script.";

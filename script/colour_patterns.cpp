@@ -36,6 +36,14 @@ std::size_t unitsAt(std::u16string_view name, std::size_t i) {
     return isHighSurrogate(name[i]) && i + 1 < name.size() && isLowSurrogate(name[i + 1]) ? 2 : 1;
 }
 
+// The letters of a name, the codes already in it skipped.
+std::size_t lettersOf(std::u16string_view name) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < name.size(); i += codeAt(name, i) ? 2 : unitsAt(name, i))
+        letters += !codeAt(name, i) && !isBlank(name[i]);
+    return letters;
+}
+
 // Writes each name coloured, in one pass over it: a script has tens of thousands of names.
 class Painter {
 public:
@@ -48,12 +56,8 @@ public:
     bool paint(std::u16string_view name, std::size_t k, std::u16string &out) {
         // The codes already there are skipped as they are met, left to right.
         std::size_t visible = 0;
-        if (options_.pattern == ColourPattern::Sweep) {
-            for (std::size_t i = 0; i < name.size(); i += codeAt(name, i) ? 2 : unitsAt(name, i))
-                visible += !codeAt(name, i) && !isBlank(name[i]);
-            if (visible == 0)
-                return false;
-        }
+        if (options_.pattern == ColourPattern::Sweep && (visible = lettersOf(name)) == 0)
+            return false;
         const std::u16string &c = options_.colours;
         const std::size_t n = c.size();
         // Where the colours start on this line: one division a line, none a letter.
@@ -168,6 +172,21 @@ Reach reachOf(std::u16string_view text, std::size_t selStart, std::size_t selLen
     if (!endsALine(text, reach.to))
         reach.to = lineAt(text, reach.to).second;
     return reach;
+}
+
+std::size_t nameLetters(std::u16string_view line) {
+    const std::optional<std::size_t> at = nameStart(line);
+    return at ? lettersOf(line.substr(*at)) : 0;
+}
+
+std::size_t nameLineCount(std::u16string_view text) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto [end, next] = lineAt(text, start);
+        count += nameStart(text.substr(start, end - start)).has_value();
+        start = next;
+    }
+    return count;
 }
 
 std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most) {

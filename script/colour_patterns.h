@@ -48,6 +48,13 @@ struct Reach {
 };
 Reach reachOf(std::u16string_view text, std::size_t selStart, std::size_t selLength);
 
+// The letters a pattern colours in a set name line: the characters of its name but spaces, tabs
+// and colour codes. None for a line that is not a set name line.
+std::size_t nameLetters(std::u16string_view line);
+
+// How many set name lines a text holds: the steps of its flash.
+std::size_t nameLineCount(std::u16string_view text);
+
 // The first `most` set name lines of a text, without their line ends.
 std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most);
 

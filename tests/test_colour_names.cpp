@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -67,6 +68,8 @@ private slots:
     void coloursTheSelectedLinesOnly();
     void oneUndoTakesItBack();
     void keepsItsChoices();
+    void saysWhatThePatternWillDo_data();
+    void saysWhatThePatternWillDo();
     void saysWhenThereIsNoNameLine();
     void swatchesWorkFromTheKeyboard();
     void randomPreviewsWhatOkWrites();
@@ -223,6 +226,96 @@ void TestColourNames::keepsItsChoices() {
         QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: ^3"_s);
         dialog->reject();
     });
+}
+
+void TestColourNames::saysWhatThePatternWillDo_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectedLines"); // from the start; 0: nothing selected
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("effect");
+    const auto steps = [](int count, const char16_t *name) {
+        return QString::fromStdU16String(
+            script(count, u"set name " + std::u16string(name) + u"\r\nwait 10\r\n"));
+    };
+    const QString defaults = QString::fromStdU16String(script(10));
+    QTest::newRow("Cycle") << defaults << 0 << 0 << u"1234567"_s
+                           << u"Cycle uses ^1 ^2 ^3 ^4 ^5 ^6 ^7: each name all in one colour, the "
+                              u"next of the list at each step."_s;
+    QTest::newRow("Wave, a whole pass and more")
+        << defaults << 0 << 1 << u"1234567"_s
+        << u"Wave uses ^1 ^2 ^3 ^4 ^5 ^6 ^7, moved one letter on at each step. A whole pass, "
+           u"every letter in every colour, takes 7 steps; the script has 10."_s;
+    QTest::newRow("Wave, short of a pass")
+        << steps(2, u"abcd") << 0 << 1 << u"123"_s
+        << u"Wave uses ^1 ^2 ^3, moved one letter on at each step. A whole pass, every letter in "
+           u"every colour, takes 3 steps; the script has 2, so no letter shows every colour."_s;
+    QTest::newRow("Wave, one colour")
+        << steps(1, u"ab") << 0 << 1 << u"9"_s
+        << u"Wave uses ^9, moved one letter on at each step. A whole pass, every letter in every "
+           u"colour, takes 1 step; the script has 1."_s;
+    QTest::newRow("Sweep, three colours, 8 steps on 11 letters")
+        << steps(8, u"Quillo-Bran") << 0 << 2 << u"123"_s
+        << u"Sweep uses the first two colours, ^1 and ^2: one letter lit in the second, one "
+           u"letter on at each step. A whole pass over the 11 letters of the first name takes 11 "
+           u"steps; the script has 8, so 3 letters are never lit."_s;
+    QTest::newRow("Sweep, the default script")
+        << defaults << 0 << 2 << u"1234567"_s
+        << u"Sweep uses the first two colours, ^1 and ^2: one letter lit in the second, one "
+           u"letter on at each step. A whole pass over the 14 letters of the first name takes 14 "
+           u"steps; the script has 10, so 4 letters are never lit."_s;
+    QTest::newRow("Sweep, codes and blanks are no letters, one unlit")
+        << steps(2, u"^1a b\tc") << 0 << 2 << u"40"_s
+        << u"Sweep uses the first two colours, ^4 and ^0: one letter lit in the second, one "
+           u"letter on at each step. A whole pass over the 3 letters of the first name takes 3 "
+           u"steps; the script has 2, so 1 letter is never lit."_s;
+    QTest::newRow("Sweep, a whole pass")
+        << steps(3, u"x") << 0 << 2 << u"12"_s
+        << u"Sweep uses the first two colours, ^1 and ^2: one letter lit in the second, one "
+           u"letter on at each step. A whole pass over the 1 letter of the first name takes 1 "
+           u"step; the script has 3."_s;
+    QTest::newRow("Sweep, the selected lines only")
+        << steps(10, u"abcd") << 6 << 2 << u"12"_s
+        << u"Sweep uses the first two colours, ^1 and ^2: one letter lit in the second, one "
+           u"letter on at each step. A whole pass over the 4 letters of the first name takes 4 "
+           u"steps; the selection has 3, so 1 letter is never lit."_s;
+    QTest::newRow("Sweep, one colour")
+        << steps(4, u"abcd") << 0 << 2 << u"5"_s
+        << u"Sweep needs two colours: with ^5 alone, every letter is in it and none is lit."_s;
+    QTest::newRow("Random") << defaults << 0 << 3 << u"04"_s
+                            << u"Random uses ^0 ^4: each letter in one of them, never in the "
+                               u"colour of the letter before it."_s;
+}
+
+// A label tells what the pattern chosen will do with the name lines OK colours, and follows each
+// change of the pattern and the colours.
+void TestColourNames::saysWhatThePatternWillDo() {
+    QFETCH(QString, text);
+    QFETCH(int, selectedLines);
+    QFETCH(int, pattern);
+    QFETCH(QString, colours);
+    QFETCH(QString, effect);
+    editor()->buffer().SetText(text.toStdU16String());
+    if (selectedLines > 0) {
+        qsizetype end = 0;
+        for (int i = 0; i < selectedLines; ++i)
+            end = text.indexOf(u"\r\n"_s, end) + 2;
+        editor()->buffer().setSelection(0, std::size_t(end));
+    }
+    QString shown = u"(no label)"_s;
+    withDialog([&](ColourNamesDialog *dialog) {
+        dialog->findChild<QComboBox *>("pattern")->setCurrentIndex(pattern);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("clear"), Qt::LeftButton);
+        for (const QChar digit : colours) {
+            const char16_t code[] = {u'^', digit.unicode(), 0};
+            QTest::mouseClick(dialog->findChild<PictureBox *>(design::swatchOf(code).control),
+                              Qt::LeftButton);
+        }
+        if (const auto *label = dialog->findChild<QLabel *>("effect"))
+            shown = label->text();
+        dialog->reject();
+    });
+    QCOMPARE(shown, effect);
 }
 
 void TestColourNames::saysWhenThereIsNoNameLine() {

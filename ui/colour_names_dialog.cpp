@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/colour_names_dialog.h"
 
+#include "files/messages.h"
 #include "platform/picture_box.h"
 #include "script/colour_palette.h"
 #include "ui/coloured_name.h"
@@ -157,6 +158,11 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     list->addWidget(clear);
     layout->addLayout(list);
 
+    effect_ = new QLabel(this);
+    effect_->setObjectName(QStringLiteral("effect"));
+    effect_->setWordWrap(true);
+    layout->addWidget(effect_);
+
     layout->addWidget(new QLabel(QStringLiteral("The first three names"), this));
     preview_ = new PatternPreview(this);
     preview_->setObjectName(QStringLiteral("preview"));
@@ -176,6 +182,12 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
 void ColourNamesDialog::setPreviewLines(std::vector<std::u16string> lines) {
     previewLines_ = std::move(lines);
     seed_ = std::random_device{}(); // a new draw for each use
+    coloursChanged();
+}
+
+void ColourNamesDialog::setNameLineCount(std::size_t count, bool selection) {
+    nameLines_ = count;
+    selection_ = selection;
     coloursChanged();
 }
 
@@ -205,10 +217,15 @@ void ColourNamesDialog::takeLastColour() {
 void ColourNamesDialog::coloursChanged() {
     colours_->setDigits(digits_);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!digits_.empty());
-    if (digits_.empty())
+    if (digits_.empty()) {
+        effect_->clear();
         preview_->showLines({}, {});
-    else
-        preview_->showLines(previewLines_, options());
+        return;
+    }
+    const std::size_t letters = previewLines_.empty() ? 0 : nameLetters(previewLines_.front());
+    effect_->setText(QString::fromStdU16String(
+        messages::patternEffect(options(), letters, nameLines_, selection_)));
+    preview_->showLines(previewLines_, options());
 }
 
 } // namespace vexlume

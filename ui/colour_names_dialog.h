@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 
 namespace vexlume {
 
@@ -28,6 +29,9 @@ public:
 
     // The name lines the preview shows, as they are now.
     void setPreviewLines(std::vector<std::u16string> lines);
+    // How many name lines OK will colour, those of a selection or of the whole script: the steps
+    // the description weighs a pattern against.
+    void setNameLineCount(std::size_t count, bool selection);
     // The choices made, with a seed for Random that the preview shows too.
     PatternOptions options() const;
 
@@ -41,9 +45,12 @@ private:
 
     QComboBox *pattern_ = nullptr;
     ColourList *colours_ = nullptr;
+    QLabel *effect_ = nullptr; // what the pattern will do with this script
     PatternPreview *preview_ = nullptr;
     QDialogButtonBox *buttons_ = nullptr;
     std::vector<std::u16string> previewLines_;
+    std::size_t nameLines_ = 0;
+    bool selection_ = false;
     std::u16string digits_ = PatternOptions().colours;
     std::uint32_t seed_ = 0;
 };

@@ -279,6 +279,9 @@ void Form1::colourNamesClick() {
     if (!colourNames_)
         colourNames_ = new ColourNamesDialog(this);
     colourNames_->setPreviewLines(std::move(lines));
+    colourNames_->setNameLineCount(
+        nameLineCount(std::u16string_view(text).substr(reach.from, reach.to - reach.from)),
+        Text1->buffer().SelLength() > 0);
     if (colourNames_->exec() != QDialog::Accepted)
         return;
     const BusyWhile busy(*services_.prompts);
