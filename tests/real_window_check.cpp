@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the built program in a real window (under Xvfb), grabs the screen and checks what a
-// person would see: the ten swatch colours in their places and the black editor below them; then
-// types a coloured name with xdotool, rests the mouse on it and checks the preview of its colours,
-// and that a click where the preview stands goes through it to the editor.
-// Last, it opens Colour names and Play from the editor's context menu.
+// person would see: the ten swatch colours in their places and the black editor below them. Then,
+// with xdotool, it does what a player does: Edit > Create script with the default fields, two
+// swatch clicks into a name, with the preview of its colours beside it; a click where the preview
+// stands goes through it to the editor, and the mouse resting on the name shows it again. Last,
+// Colour names from the editor's context menu colours every name (Wave), and Play plays them.
+// The pictures it keeps are those of the README: the coloured script, the preview, the two windows.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
 #include "platform/twips.h"
@@ -70,6 +72,12 @@ QRect editorAt(QPoint origin) {
 
 bool xdotool(const QStringList &arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+bool pressKeys(const QStringList &names) {
+    return xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
+        names);
 }
 
 bool moveTo(QPoint point, bool click = false) {
@@ -149,58 +157,80 @@ std::optional<QRect> waitForPreview(QGuiApplication &app, QRect area, bool shown
     return std::nullopt;
 }
 
-// Types three wait lines and a name with two colours into the editor; rests the mouse on the name
-// and checks the preview of its colours beside it; then clicks a swatch into the name and clicks
-// where the preview stands, which must reach the editor and hide it.
+// The first menu of the menu bar, just above the client area, opened with a click; then the
+// next one with Right, and its last item.
+int createScript(QGuiApplication &app, QPoint origin) {
+    if (!moveTo(origin + QPoint(12, -8), true))
+        return fail("xdotool could not open the menu bar");
+    QThread::msleep(300);
+    if (!pressKeys({QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Return")}))
+        return fail("xdotool could not choose Edit > Create script");
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QThread::msleep(100);
+        if (textLineMiddles(grabScreen(app), editorAt(origin).adjusted(4, 4, -40, -4)).size() >= 10)
+            return 0;
+    }
+    return fail("Create script wrote no lines into the editor");
+}
+
+// The caret to just after `units` characters of a line of the editor, by the keyboard.
+bool caretInto(QPoint lineStart, int units) {
+    QStringList right{QStringLiteral("Home")};
+    for (int i = 0; i < units; ++i)
+        right << QStringLiteral("Right");
+    return moveTo(lineStart, true) && pressKeys(right);
+}
+
+// Colours the third name of the script by hand, "set name ^1-=ZOK=-^4Quillo-": the caret into
+// the name, a click on the red swatch, the caret on past the tag, a click on the blue one. The
+// preview of the name being coloured shows over the editor, and a click where it stands reaches
+// the editor and hides it; the mouse resting on the name shows it again, beside the line and
+// above it.
 int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     const QRect editor = editorAt(origin);
     // The editor and the options above it, where the preview may stand; the banner holds greys.
     const QRect window = editor.adjusted(0, -80, 0, 0);
-    const auto type = [](const QString &text) {
-        return xdotool(
-            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-    };
-    const auto newLine = [] { return xdotool({QStringLiteral("key"), QStringLiteral("Return")}); };
-    bool typed = moveTo(editor.topLeft() + QPoint(60, 60), true);
-    for (int i = 0; i < 3 && typed; ++i)
-        typed = type(QStringLiteral("wait 1")) && newLine();
-    if (!typed || !type(QStringLiteral("set name ^1ab^4cd")))
-        return fail("xdotool could not type into the editor");
-    QThread::msleep(300);
     const QList<int> lines = textLineMiddles(grabScreen(app), editor.adjusted(4, 4, -40, -4));
-    if (lines.size() != 4)
-        return fail("the four typed lines are not in the editor");
-    const QPoint rest(editor.left() + 30, lines[3]);
-    if (!moveTo(rest))
-        return fail("xdotool could not move the mouse");
+    if (lines.size() < 5)
+        return fail("the script's lines are not in the editor");
+    const QPoint line(editor.left() + 30, lines[4]);
+    const auto swatch = [&](int index) {
+        return twipsRect(design::kSwatches[index].leftTwips, kTop, kSwatchSize, kSwatchSize)
+            .translated(origin)
+            .center();
+    };
+    constexpr int kCommand = 9, kTag = 7; // "set name ", "-=ZOK=-"
+    if (!caretInto(line, kCommand) || !moveTo(swatch(0), true) ||
+        !caretInto(line, kCommand + 2 + kTag) || !moveTo(swatch(3), true))
+        return fail("xdotool could not click the swatches into the name");
     QImage screen;
-    const std::optional<QRect> rested = waitForPreview(app, window, true, &screen);
-    if (!rested || !showsRedThenBlue(screen, *rested))
-        return fail("no preview of the name's colours appeared");
-    if (rested->bottom() >= lines[3] - 4 || rested->left() <= rest.x())
-        return fail("the preview is not beside the line it shows, above it");
+    const std::optional<QRect> clicked = waitForPreview(app, window, true, &screen);
+    if (!clicked || !showsRedThenBlue(screen, *clicked))
+        return fail("no preview of the name's colours after the swatch clicks");
+    if (!editor.contains(clicked->center()))
+        return fail("the preview after the click is not over the editor");
     if (path && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(path)))
         return fail("could not write the preview screenshot");
 
-    // The caret to the end of the name, then the first swatch.
-    const QPoint swatch =
-        twipsRect(kFirstLeft, kTop, kSwatchSize, kSwatchSize).translated(origin).center();
-    if (!moveTo(QPoint(editor.right() - 60, lines[3]), true) || !moveTo(swatch, true))
-        return fail("xdotool could not click the swatch");
-    const std::optional<QRect> clicked = waitForPreview(app, window, true);
-    if (!clicked)
-        return fail("no preview after the swatch click");
-    if (!editor.contains(clicked->center()))
-        return fail("the preview after the click is not over the editor");
     if (!moveTo(clicked->center(), true))
         return fail("xdotool could not click the preview");
     // Long before the preview would go by itself.
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    bool gone = false;
+    for (int attempt = 0; attempt < 10 && !gone; ++attempt) {
         QThread::msleep(100);
-        if (!previewBox(grabScreen(app), window))
-            return 0;
+        gone = !previewBox(grabScreen(app), window);
     }
-    return fail("a click on the preview did not reach the editor");
+    if (!gone)
+        return fail("a click on the preview did not reach the editor");
+
+    if (!moveTo(line))
+        return fail("xdotool could not move the mouse");
+    const std::optional<QRect> rested = waitForPreview(app, window, true, &screen);
+    if (!rested || !showsRedThenBlue(screen, *rested))
+        return fail("no preview of the name's colours appeared where the mouse rests");
+    if (rested->bottom() >= lines[4] - 4 || rested->left() <= line.x())
+        return fail("the preview is not beside the line it shows, above it");
+    return 0;
 }
 
 // The geometry of the top-level window with the caption, once it is there.
@@ -226,13 +256,18 @@ std::optional<QRect> windowNamed(const QString &caption) {
     return std::nullopt;
 }
 
-// Chooses an entry of the editor's context menu, counted from its end (1: the last), and keeps a
-// picture of the window it opens; Escape closes that window again.
-int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const char *path) {
+// Chooses an entry of the editor's context menu, counted from its end (1: the last), presses the
+// keys given in the window it opens and keeps a picture of it; the last key closes it again. The
+// mouse waits on the banner meanwhile, where it shows no preview.
+int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const char *path,
+                      const QStringList &before, const QString &close) {
     const QRect editor = editorAt(origin);
     if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
         return fail("xdotool could not open the context menu");
     QThread::msleep(300);
+    if (!moveTo(origin + QPoint(60, 40)))
+        return fail("xdotool could not move the mouse");
+    QThread::msleep(200);
     QStringList keys{QStringLiteral("key")};
     for (int i = 0; i < fromEnd; ++i)
         keys << QStringLiteral("Up");
@@ -241,11 +276,13 @@ int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const 
     const std::optional<QRect> window = windowNamed(caption);
     if (!window)
         return fail("the context menu did not open its window");
+    if (!before.isEmpty() && !pressKeys(before))
+        return fail("xdotool could not press the keys in the window opened");
     QThread::msleep(400); // painted, and for the player a name or two on
     if (path && !grabScreen(*qGuiApp).copy(*window).save(QString::fromLocal8Bit(path)))
         return fail("could not write a screenshot of the window opened");
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    QThread::msleep(200);
+    pressKeys({close});
+    QThread::msleep(300);
     return 0;
 }
 
@@ -288,16 +325,25 @@ int main(int argc, char *argv[]) {
     if (!solid(screen, editor.adjusted(4, 4, -40, -4), 0xFF000000))
         return fail("the editor is not black");
 
-    if (argc > 2 && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(argv[2])))
-        return fail("could not write the screenshot");
+    if (const int failed = createScript(app, origin))
+        return failed;
     if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
         return failed;
+    // Wave, one below Cycle in the pattern list, on every name; Return presses OK.
     if (const int failed = checkContextEntry(origin, 2, QStringLiteral(" Colour names"),
-                                             argc > 4 ? argv[4] : nullptr))
+                                             argc > 4 ? argv[4] : nullptr, {QStringLiteral("Down")},
+                                             QStringLiteral("Return")))
         return failed;
+    // The coloured script, once no preview stands over it.
+    if (!waitForPreview(app, editor.adjusted(0, -80, 0, 0), false, &screen))
+        return fail("a preview stays over the coloured script");
+    if (argc > 2 && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(argv[2])))
+        return fail("could not write the screenshot");
     if (const int failed =
-            checkContextEntry(origin, 1, QStringLiteral(" Play"), argc > 5 ? argv[5] : nullptr))
+            checkContextEntry(origin, 1, QStringLiteral(" Play"), argc > 5 ? argv[5] : nullptr, {},
+                              QStringLiteral("Escape")))
         return failed;
-    std::puts("real window check: swatches, editor, name preview, Colour names and Play");
+    std::puts("real window check: swatches, editor, Create script, name preview, Colour names "
+              "and Play");
     return 0;
 }
