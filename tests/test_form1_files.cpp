@@ -172,21 +172,22 @@ void TestForm1Files::keepsAByteOrderMarkThroughOpenAndSave() {
 }
 
 void TestForm1Files::dropOpensFilesAndInsertsText_data() {
-    QTest::addColumn<bool>("files");
-    QTest::addColumn<QString>("text"); // dropped as text
+    QTest::addColumn<QByteArrayList>("files"); // dropped as the names of these files, if any
+    QTest::addColumn<QString>("text");         // dropped as text otherwise
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("error"); // part of the one message expected, if any
-    QTest::newRow("two files") << true << u""_s << u"mine\r\nset name a\r\nwait 5\r\n"_s << u""_s;
-    QTest::newRow("text") << false << u"^1"_s << u"^1mine\r\n"_s << u""_s;
+    QTest::newRow("two files") << QByteArrayList{"one.cfg", "two.txt"} << u""_s
+                               << u"mine\r\nset name a\r\nwait 5\r\n"_s << u""_s;
+    QTest::newRow("text") << QByteArrayList{} << u"^1"_s << u"^1mine\r\n"_s << u""_s;
     // Its name's byte E9 is not UTF-8: refused, and never the file its U+FFFD would spell.
     QTest::newRow("a file whose name is not text")
-        << true << u"x\xe9.cfg"_s << u"mine\r\n"_s
+        << QByteArrayList{"x\xe9.cfg"} << u""_s << u"mine\r\n"_s
         << u"x\uFFFD.cfg\u201d: its name has characters the system's encoding (UTF-8) cannot "
            u"hold"_s;
 }
 
 void TestForm1Files::dropOpensFilesAndInsertsText() {
-    QFETCH(bool, files);
+    QFETCH(QByteArrayList, files);
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QFETCH(QString, error);
@@ -194,19 +195,20 @@ void TestForm1Files::dropOpensFilesAndInsertsText() {
     writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
     writeBytes(folder.filePath("two.txt"), "wait 5");
     writeBytes(folder.filePath(u"x\uFFFD.cfg"_s), "set name other");
+    // Qt can neither make nor remove a file of this name.
+    const QByteArray latin1Name = QFile::encodeName(folder.path()) + "/x\xe9.cfg";
+    const auto removeName = qScopeGuard([&] { ::unlink(latin1Name.constData()); });
+    const int fd = ::open(latin1Name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0 && ::write(fd, "set name a\r\n", 12) == 12 && ::close(fd) == 0);
     editor()->buffer().SetText(u"mine\r\n");
 
-    // Qt cannot name it to remove it with the folder.
-    const QByteArray name = QFile::encodeName(folder.path()) + "/x\xe9.cfg";
-    const auto removeName = qScopeGuard([&] { ::unlink(name.constData()); });
     QMimeData data;
-    if (files && !text.isEmpty()) {
-        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        QVERIFY(fd >= 0 && ::write(fd, "set name a\r\n", 12) == 12 && ::close(fd) == 0);
-        data.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
-    } else if (files)
-        data.setUrls({QUrl::fromLocalFile(folder.filePath("one.cfg")),
-                      QUrl::fromLocalFile(folder.filePath("two.txt"))});
+    QList<QUrl> urls;
+    for (const QByteArray &file : files)
+        urls << QUrl::fromEncoded(
+            "file://" + (QFile::encodeName(folder.path()) + '/' + file).toPercentEncoding("/"));
+    if (!urls.isEmpty())
+        data.setUrls(urls);
     else
         data.setText(text);
     QWidget *target = editor()->viewport();
