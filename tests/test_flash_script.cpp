@@ -38,66 +38,67 @@ class TestFlashScript : public QObject {
 private slots:
     void writesOneStepPerCount_data();
     void writesOneStepPerCount();
-    void appendsDirectlyAfterTheText();
-    void twiceGivesTwoBlocks();
     void writesTheLargestScript();
     void leavesTheBufferAloneWhenOutOfRange_data();
     void leavesTheBufferAloneWhenOutOfRange();
     void refusesAScriptTooLargeToHold();
     void appendsTheLargestBlockAllowed();
-    void leavesTheCaretAloneWhenNothingIsWritten();
     void longScriptTellsItsProgressAndCancels_data();
     void longScriptTellsItsProgressAndCancels();
 };
 
+// The steps go right after the text already there, with the caret at the start; when nothing is
+// written the selection stays as it was.
 void TestFlashScript::writesOneStepPerCount_data() {
+    QTest::addColumn<QString>("before"); // the text, with its selection start and length
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
     QTest::addColumn<ScriptOptions>("options");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("selStartAfter");
+    QTest::addColumn<int>("selLengthAfter");
 
     const QString step = QStringView(design::kDefaultStep).toString();
-    QTest::newRow("defaults") << defaults << repeated(step, 10);
-    QTest::newRow("one step") << withSteps(u"1") << step;
-    QTest::newRow("rounded steps") << withSteps(u"2.5") << repeated(step, 2);
-    QTest::newRow("zero steps") << withSteps(u"0") << QString();
-    QTest::newRow("negative steps") << withSteps(u"-3") << QString();
-    QTest::newRow("no number") << withSteps(u"many") << QString();
-    QTest::newRow("empty steps") << withSteps(u"") << QString();
-    QTest::newRow("empty clan tag")
-        << ScriptOptions{u"", u"Quillo-", u"1", u"10"} << u"set name Quillo-\r\nwait 10\r\n"_s;
-    QTest::newRow("empty wait") << ScriptOptions{u"[A]", u"b", u"1", u""}
-                                << u"set name [A]b\r\nwait \r\n"_s;
-    QTest::newRow("fields pass unchanged") << ScriptOptions{u" x ", u"N\u00e4me ^1", u"1", u" 5 "}
-                                           << u"set name  x N\u00e4me ^1\r\nwait  5 \r\n"_s;
+    const auto row = [](const char *name, const ScriptOptions &options, const QString &expected) {
+        QTest::newRow(name) << QString() << 0 << 0 << options << expected << 0 << 0;
+    };
+    row("defaults", defaults, repeated(step, 10));
+    row("one step", withSteps(u"1"), step);
+    row("rounded steps", withSteps(u"2.5"), repeated(step, 2));
+    row("zero steps", withSteps(u"0"), QString());
+    row("negative steps", withSteps(u"-3"), QString());
+    row("no number", withSteps(u"many"), QString());
+    row("empty steps", withSteps(u""), QString());
+    row("empty clan tag", ScriptOptions{u"", u"Quillo-", u"1", u"10"},
+        u"set name Quillo-\r\nwait 10\r\n"_s);
+    row("empty wait", ScriptOptions{u"[A]", u"b", u"1", u""}, u"set name [A]b\r\nwait \r\n"_s);
+    row("fields pass unchanged", ScriptOptions{u" x ", u"N\u00e4me ^1", u"1", u" 5 "},
+        u"set name  x N\u00e4me ^1\r\nwait  5 \r\n"_s);
+    QTest::newRow("directly after the text")
+        << u"// mine"_s << 3 << 2 << withSteps(u"1") << u"// mine"_s + step << 0 << 0;
+    QTest::newRow("after an earlier block")
+        << repeated(step, 2) << 0 << 0 << withSteps(u"3") << repeated(step, 5) << 0 << 0;
+    QTest::newRow("nothing written keeps the selection")
+        << u"abc"_s << 1 << 1 << withSteps(u"0") << u"abc"_s << 1 << 1;
 }
 
 void TestFlashScript::writesOneStepPerCount() {
+    QFETCH(QString, before);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
     QFETCH(ScriptOptions, options);
     QFETCH(QString, expected);
+    QFETCH(int, selStartAfter);
+    QFETCH(int, selLengthAfter);
 
     MemoryScriptBuffer buffer;
+    buffer.SetText(before.toStdU16String());
+    buffer.SetSelStart(std::size_t(selStart));
+    buffer.SetSelLength(std::size_t(selLength));
     QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::Appended);
     QCOMPARE(QString::fromStdU16String(buffer.Text()), expected);
-}
-
-void TestFlashScript::appendsDirectlyAfterTheText() {
-    MemoryScriptBuffer buffer;
-    buffer.SetText(u"// mine");
-    buffer.SetSelStart(3);
-    buffer.SetSelLength(2);
-    QCOMPARE(AppendFlashScript(buffer, withSteps(u"1")), CreateOutcome::Appended);
-    QCOMPARE(buffer.Text(), u"// mine" + std::u16string(design::kDefaultStep));
-    QCOMPARE(buffer.SelStart(), std::size_t{0});
-    QCOMPARE(buffer.SelLength(), std::size_t{0});
-}
-
-void TestFlashScript::twiceGivesTwoBlocks() {
-    MemoryScriptBuffer buffer;
-    QCOMPARE(AppendFlashScript(buffer, withSteps(u"2")), CreateOutcome::Appended);
-    QCOMPARE(AppendFlashScript(buffer, withSteps(u"3")), CreateOutcome::Appended);
-    std::u16string expected;
-    for (int i = 0; i < 5; ++i)
-        expected += design::kDefaultStep;
-    QCOMPARE(buffer.Text(), expected);
+    QCOMPARE(buffer.SelStart(), std::size_t(selStartAfter));
+    QCOMPARE(buffer.SelLength(), std::size_t(selLengthAfter));
 }
 
 void TestFlashScript::writesTheLargestScript() {
@@ -152,16 +153,6 @@ void TestFlashScript::appendsTheLargestBlockAllowed() {
     options.name += u'x';
     QCOMPARE(AppendFlashScript(buffer, options), CreateOutcome::TooLarge);
     QCOMPARE(buffer.length(), std::size_t{4'194'304});
-}
-
-void TestFlashScript::leavesTheCaretAloneWhenNothingIsWritten() {
-    MemoryScriptBuffer buffer;
-    buffer.SetText(u"abc");
-    buffer.SetSelStart(1);
-    buffer.SetSelLength(1);
-    QCOMPARE(AppendFlashScript(buffer, withSteps(u"0")), CreateOutcome::Appended);
-    QCOMPARE(buffer.SelStart(), std::size_t{1});
-    QCOMPARE(buffer.SelLength(), std::size_t{1});
 }
 
 // With a progress, a long Create script is appended in steps of 2^20 units and told after each;
