@@ -77,7 +77,8 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretLineVisible(false);
     setAutoIndent(false);
     // Redo answers Ctrl+Shift+Z as well as Ctrl+Y, as in most editors.
-    standardCommands()->find(QsciCommand::Redo)->setAlternateKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    standardCommands()->find(QsciCommand::Redo)->setAlternateKey(
+        QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z).toCombined());
 
     setFont(QFont());
     setPaper(Qt::black);
