@@ -35,6 +35,7 @@ public:
     void warning(std::u16string_view, std::u16string_view) override { std::abort(); }
     bool confirm(std::u16string_view, std::u16string_view) override { std::abort(); }
     bool confirmYes(std::u16string_view, std::u16string_view) override { std::abort(); }
+    SaveChoice askToSave(std::u16string_view, std::u16string_view) override { std::abort(); }
     void setBusy(bool) override {}
     bool progress(std::u16string_view, std::int64_t, std::int64_t) override { return true; }
 };

@@ -31,6 +31,11 @@ inline constexpr std::u16string_view kNoNameLine =
     u"There is no \u201cset name\u201d line to colour here.\n\nSelect the lines to colour, or "
     u"select nothing to colour every name of the script.";
 
+// Asked when the main window closes on a script with changes that were not saved.
+inline constexpr std::u16string_view kCloseTitle = u"Close";
+inline constexpr std::u16string_view kUnsavedScript =
+    u"The script has changes that were not saved.\n\nSave them before the window closes?";
+
 // What a progress window says of the work under way.
 inline constexpr std::u16string_view kOpenProgress = u"Adding the file to the script\u2026";
 inline constexpr std::u16string_view kSaveProgress = u"Writing the script\u2026";

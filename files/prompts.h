@@ -7,7 +7,10 @@
 
 namespace vexlume {
 
-// What the file commands tell the user, and the one question they may ask.
+// What a work not yet saved may become, as the user answers.
+enum class SaveChoice { Save, Discard, Cancel };
+
+// What the file commands tell the user, and the questions they may ask.
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -17,6 +20,8 @@ public:
     virtual bool confirm(std::u16string_view title, std::u16string_view message) = 0;
     // The same for a question answered Yes or Cancel, Cancel the default.
     virtual bool confirmYes(std::u16string_view title, std::u16string_view message) = 0;
+    // Asks whether work that is not saved is saved first, thrown away, or kept as it is.
+    virtual SaveChoice askToSave(std::u16string_view title, std::u16string_view message) = 0;
     // Shows that work which may take seconds (a large file, a long script) is under way, or no
     // longer. Never on while a message is shown.
     virtual void setBusy(bool busy) = 0;

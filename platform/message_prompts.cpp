@@ -66,4 +66,17 @@ bool MessagePrompts::confirmYes(std::u16string_view title, std::u16string_view m
                                  QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
+SaveChoice MessagePrompts::askToSave(std::u16string_view title, std::u16string_view message) {
+    switch (QMessageBox::warning(parent_, qtString(title), qtString(message),
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace vexlume

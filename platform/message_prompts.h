@@ -22,6 +22,8 @@ public:
     void warning(std::u16string_view title, std::u16string_view message) override;
     bool confirm(std::u16string_view title, std::u16string_view message) override;
     bool confirmYes(std::u16string_view title, std::u16string_view message) override;
+    // Save is the default, and Escape cancels.
+    SaveChoice askToSave(std::u16string_view title, std::u16string_view message) override;
     // The wait cursor over the whole program.
     void setBusy(bool busy) override;
     // A progress window over the parent, once the work has taken half a second; until then the

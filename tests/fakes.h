@@ -64,6 +64,11 @@ public:
     bool confirmYes(std::u16string_view title, std::u16string_view message) override {
         return confirm(title, message);
     }
+    SaveChoice askToSave(std::u16string_view, std::u16string_view message) override {
+        QTEST_ASSERT(!busy);
+        askedToSave << qt(message);
+        return saveChoice;
+    }
     void setBusy(bool on) override {
         QTEST_ASSERT(on != busy);
         busy = on;
@@ -81,6 +86,8 @@ public:
 
     QStringList errors, warnings, questions;
     bool goOn = false; // the answer to every question
+    QStringList askedToSave;
+    SaveChoice saveChoice = SaveChoice::Cancel; // the answer to whether to save first
     bool busy = false;
     int busyTimes = 0;
     QList<qint64> steps;         // how far the work had come, each time it told

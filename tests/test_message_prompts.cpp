@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_prompts.h"
+#include "tests/modal_dialog.h"
 #include "tests/pixels.h"
 
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
@@ -12,8 +14,10 @@
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
-// What the desktop's prompts show over a window while work runs: the wait cursor and the
-// progress window.
+Q_DECLARE_METATYPE(vexlume::SaveChoice)
+
+// What the desktop's prompts show over a window: the wait cursor and the progress window while
+// work runs, and the question asked before a script that is not saved goes.
 class TestMessagePrompts : public QObject {
     Q_OBJECT
 
@@ -23,6 +27,8 @@ private slots:
 
     void desktopPromptsShowTheWaitCursor();
     void desktopProgressShowsAfterHalfASecondAndCancels();
+    void desktopAsksWithSaveDiscardAndCancel_data();
+    void desktopAsksWithSaveDiscardAndCancel();
 
 private:
     std::unique_ptr<QWidget> window; // what the prompts stand over
@@ -89,6 +95,44 @@ void TestMessagePrompts::desktopProgressShowsAfterHalfASecondAndCancels() {
     QVERIFY(!prompts.progress(what, 199, 200));
     prompts.setBusy(false);
     QVERIFY(!window->findChild<QProgressDialog *>());
+}
+
+void TestMessagePrompts::desktopAsksWithSaveDiscardAndCancel_data() {
+    QTest::addColumn<int>("button"); // 0: Escape
+    QTest::addColumn<SaveChoice>("choice");
+    QTest::newRow("Save") << int(QMessageBox::Save) << SaveChoice::Save;
+    QTest::newRow("Discard") << int(QMessageBox::Discard) << SaveChoice::Discard;
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << SaveChoice::Cancel;
+    QTest::newRow("Escape") << 0 << SaveChoice::Cancel;
+}
+
+// The question as the desktop asks it, over the window: Save first and the default.
+void TestMessagePrompts::desktopAsksWithSaveDiscardAndCancel() {
+    QFETCH(int, button);
+    QFETCH(SaveChoice, choice);
+    const QString message = u"The script has changes that were not saved."_s;
+    MessagePrompts prompts(window.get());
+    QString title, text;
+    QWidget *parent = nullptr;
+    QMessageBox::StandardButtons buttons;
+    bool saveIsTheDefault = false;
+    whenModal<QMessageBox>(this, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        parent = box->parentWidget();
+        buttons = box->standardButtons();
+        saveIsTheDefault = box->defaultButton() == box->button(QMessageBox::Save);
+        if (button == 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(prompts.askToSave(u"Close", message.toStdU16String()), choice);
+    QCOMPARE(title, u"Close"_s);
+    QCOMPARE(text, message);
+    QCOMPARE(parent, window.get());
+    QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QVERIFY(saveIsTheDefault);
 }
 
 QTEST_MAIN(TestMessagePrompts)

@@ -25,6 +25,7 @@
 #include "ui/swatch_box.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -219,15 +220,23 @@ ScriptOptions Form1::options() const {
 }
 
 void Form1::OpenClick() {
-    OpenScriptFile(Text1->buffer(), services_.use());
+    const bool wasEmpty = Text1->buffer().length() == 0;
+    keepOpenedFileSaved(wasEmpty, OpenScriptFile(Text1->buffer(), services_.use()));
     returnFreedMemory();
 }
 
 void Form1::openFiles(const QStringList &paths) {
-    for (const QString &path : paths)
-        appendScriptFile(Text1->buffer(), QFileInfo(path).absoluteFilePath().toStdU16String(),
-                         services_.use());
+    for (const QString &path : paths) {
+        const bool wasEmpty = Text1->buffer().length() == 0;
+        const std::u16string absolute = QFileInfo(path).absoluteFilePath().toStdU16String();
+        keepOpenedFileSaved(wasEmpty, appendScriptFile(Text1->buffer(), absolute, services_.use()));
+    }
     returnFreedMemory();
+}
+
+void Form1::keepOpenedFileSaved(bool editorWasEmpty, FileOutcome outcome) {
+    if (editorWasEmpty && outcome == FileOutcome::Done)
+        Text1->setModified(false);
 }
 
 void Form1::openFilesOnceShown(const QStringList &paths) {
@@ -248,8 +257,40 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Form1::saveClick() {
-    SaveScriptFile(Text1->buffer(), services_.use());
+    save();
+}
+
+// The editor's undo history knows the saved text: undoing back to it leaves nothing unsaved.
+FileOutcome Form1::save() {
+    const FileOutcome outcome = SaveScriptFile(Text1->buffer(), services_.use());
+    if (outcome == FileOutcome::Done)
+        Text1->setModified(false);
     returnFreedMemory();
+    return outcome;
+}
+
+// Closing would throw the script away, so work not saved is asked about first. Play shows this
+// script and goes with the window; Help and About stay, and keep the program running.
+void Form1::closeEvent(QCloseEvent *event) {
+    if (!scriptMayGo())
+        return event->ignore();
+    if (play_)
+        play_->close();
+    event->accept();
+}
+
+bool Form1::scriptMayGo() {
+    if (Text1->buffer().length() == 0 || !Text1->isModified())
+        return true;
+    switch (services_.prompts->askToSave(messages::kCloseTitle, messages::kUnsavedScript)) {
+    case SaveChoice::Save:
+        return save() == FileOutcome::Done;
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Form1::selectClick() {

@@ -44,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
@@ -53,6 +54,11 @@ private:
     void createContextActions();
     void orderTabs();
     ScriptOptions options() const;
+    // Whether the script may go: nothing in it is unsaved, or the user saved or discarded it.
+    bool scriptMayGo();
+    FileOutcome save();
+    // A file opened into an empty editor is the script as it stands on disk.
+    void keepOpenedFileSaved(bool editorWasEmpty, FileOutcome outcome);
 
     void OpenClick();
     void saveClick();
