@@ -22,9 +22,8 @@ private slots:
     void createsTheScriptFromTheFields();
     void fieldsKeepLongText();
     void clearsAndClearsTheSelection();
-    void undoBringsBackAClearedScript();
-    void redoTakesBothKeys_data();
-    void redoTakesBothKeys();
+    void undoBringsBackAClearedScriptAndRedoTakesBothKeys_data();
+    void undoBringsBackAClearedScriptAndRedoTakesBothKeys();
     void refusesStepsOutOfRange();
 };
 
@@ -93,30 +92,22 @@ void TestForm1Editing::clearsAndClearsTheSelection() {
     QVERIFY(text().isEmpty());
 }
 
-void TestForm1Editing::undoBringsBackAClearedScript() {
-    trigger("create");
-    const QString script = text();
-    trigger("clear");
-    editor()->setFocus();
-    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(text(), script);
-}
-
-void TestForm1Editing::redoTakesBothKeys_data() {
+void TestForm1Editing::undoBringsBackAClearedScriptAndRedoTakesBothKeys_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("key");
     QTest::newRow("Ctrl+Y") << Qt::KeyboardModifiers(Qt::ControlModifier) << int(Qt::Key_Y);
     QTest::newRow("Ctrl+Shift+Z") << (Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
 }
 
-void TestForm1Editing::redoTakesBothKeys() {
+void TestForm1Editing::undoBringsBackAClearedScriptAndRedoTakesBothKeys() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, key);
     trigger("create");
+    const QString script = text();
     trigger("clear");
     editor()->setFocus();
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!text().isEmpty());
+    QCOMPARE(text(), script);
     QTest::keyClick(editor(), Qt::Key(key), modifiers);
     QVERIFY(text().isEmpty());
 }
