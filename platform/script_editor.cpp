@@ -77,8 +77,10 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretLineVisible(false);
     setAutoIndent(false);
     // Redo answers Ctrl+Shift+Z as well as Ctrl+Y, as in most editors.
-    standardCommands()->find(QsciCommand::Redo)->setAlternateKey(
-        QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z).toCombined());
+    standardCommands()
+        ->find(QsciCommand::Redo)
+        ->setAlternateKey(
+            QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z).toCombined());
 
     setFont(QFont());
     setPaper(Qt::black);
@@ -211,6 +213,12 @@ void ScriptEditor::paste() {
 void ScriptEditor::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Paste))
         return paste();
+    // Shift+F10 is the context menu key of most desktops, but the toolkit makes a context menu
+    // event of the Menu key alone.
+    if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), Qt::ShiftModifier);
+        return contextMenuEvent(&menu);
+    }
     QsciScintilla::keyPressEvent(event);
 }
 

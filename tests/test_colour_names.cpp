@@ -60,6 +60,7 @@ private slots:
 
     void contextMenuEndsWithColourNames_data();
     void contextMenuEndsWithColourNames();
+    void shiftF10OpensTheContextMenuAtTheCaret();
     void startsWithCycleAndSevenColours();
     void okColoursEveryNameAsTheCommandLineDoes();
     void clicksBuildTheList();
@@ -123,6 +124,30 @@ void TestColourNames::contextMenuEndsWithColourNames() {
     QVERIFY(actions[actions.size() - 3]->isSeparator());
     QVERIFY(actions.first()->text().contains(u"Undo"_s));
     menu->close();
+}
+
+// Shift+F10, as the window system hands the keys over, opens the menu as the Menu key does:
+// below the caret, taking the keys that follow, so that Up and Return choose its last entry and
+// type nothing.
+void TestColourNames::shiftF10OpensTheContextMenuAtTheCaret() {
+    editor()->buffer().SetText(u"set name ab\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(13);
+    editor()->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    const QRect caret = editor()->pointAt(editor()->caretPosition());
+    QCOMPARE(menu->pos(), editor()->viewport()->mapToGlobal(caret.bottomLeft()));
+    QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(text(), u"set name ab\r\nwait 10\r\n"_s);
+    QWidget *play = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == u" Play"_s)
+            play = widget;
+    QVERIFY2(play, "Up and Return did not choose Play script");
+    play->close();
 }
 
 void TestColourNames::startsWithCycleAndSevenColours() {
