@@ -34,7 +34,7 @@ QList<Heard> &heard() {
 }
 
 void hear(QAccessibleEvent *event) {
-    Heard item{event->object(), event->type()};
+    Heard item{event->object(), event->type(), -1, -1, -1, {}};
     if (event->type() == QAccessible::TextCaretMoved)
         item.cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
     if (event->type() == QAccessible::TextSelectionChanged) {
