@@ -37,7 +37,9 @@ public:
     bool confirmYes(std::u16string_view, std::u16string_view) override { std::abort(); }
     SaveChoice askToSave(std::u16string_view, std::u16string_view) override { std::abort(); }
     void setBusy(bool) override {}
-    bool progress(std::u16string_view, std::int64_t, std::int64_t) override { return true; }
+    bool progress(std::u16string_view, std::u16string_view, std::int64_t, std::int64_t) override {
+        return true;
+    }
 };
 
 } // namespace vexlume

@@ -18,7 +18,8 @@ FileOutcome CreateScript(ScriptBuffer &editor, const ScriptOptions &options, Pro
         const BusyWhile busy(prompts);
         outcome =
             AppendFlashScript(editor, options, [&prompts](std::size_t done, std::size_t total) {
-                return prompts.progress(kCreateProgress, std::int64_t(done), std::int64_t(total));
+                return prompts.progress(kCreateTitle, kCreateProgress, std::int64_t(done),
+                                        std::int64_t(total));
             });
     } catch (const std::bad_alloc &) {
         prompts.error(kCreateTitle, notEnoughMemory(u"create the script"));

@@ -26,9 +26,10 @@ public:
     // longer. Never on while a message is shown.
     virtual void setBusy(bool busy) = 0;
     // While busy: how far the work told of has come, done of total. The desktop shows a progress
-    // window with Cancel once the work has taken half a second. Returns false once the user has
-    // cancelled; the work then stops and leaves everything as it was.
-    virtual bool progress(std::u16string_view what, std::int64_t done, std::int64_t total) = 0;
+    // window with Cancel, titled by the command, once the work has taken half a second. Returns
+    // false once the user has cancelled; the work then stops and leaves everything as it was.
+    virtual bool progress(std::u16string_view title, std::u16string_view what, std::int64_t done,
+                          std::int64_t total) = 0;
 };
 
 // Busy for as long as it lives.

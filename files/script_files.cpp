@@ -21,9 +21,10 @@ using namespace messages;
 namespace {
 
 // Tells the user how far the command has come, and hears a Cancel.
-ScriptBuffer::Progress told(const FileServices &services, std::u16string_view what) {
-    return [&prompts = services.prompts, what](std::size_t done, std::size_t total) {
-        return prompts.progress(what, std::int64_t(done), std::int64_t(total));
+ScriptBuffer::Progress told(const FileServices &services, std::u16string_view title,
+                            std::u16string_view what) {
+    return [&prompts = services.prompts, title, what](std::size_t done, std::size_t total) {
+        return prompts.progress(title, what, std::int64_t(done), std::int64_t(total));
     };
 }
 
@@ -94,7 +95,8 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
                     return FileOutcome::Cancelled;
                 busy.emplace(services.prompts);
             }
-            if (!appendLines(editor, std::move(file), told(services, kOpenProgress), failure))
+            if (!appendLines(editor, std::move(file), told(services, kOpenTitle, kOpenProgress),
+                             failure))
                 return FileOutcome::Cancelled;
         }
     } catch (const std::bad_alloc &) {
@@ -132,7 +134,7 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         } else {
             file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
             const std::optional<FileStatus> written =
-                writeInSteps(*file, editor.Text(), told(services, kSaveProgress));
+                writeInSteps(*file, editor.Text(), told(services, kSaveTitle, kSaveProgress));
             if (!written)
                 return FileOutcome::Cancelled; // the file unwritten, an old one as it was
             failure = *written;

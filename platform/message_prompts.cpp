@@ -29,11 +29,13 @@ void MessagePrompts::setBusy(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-bool MessagePrompts::progress(std::u16string_view what, std::int64_t done, std::int64_t total) {
+bool MessagePrompts::progress(std::u16string_view title, std::u16string_view what,
+                              std::int64_t done, std::int64_t total) {
     constexpr int kSteps = 1000;
     if (!progress_) {
         progress_ = std::make_unique<QProgressDialog>(qtString(what), QStringLiteral("Cancel"), 0,
                                                       kSteps, parent_);
+        progress_->setWindowTitle(qtString(title));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(500);
         progress_->setAutoClose(false);

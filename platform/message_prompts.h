@@ -28,7 +28,8 @@ public:
     void setBusy(bool busy) override;
     // A progress window over the parent, once the work has taken half a second; until then the
     // window repaints but takes no input.
-    bool progress(std::u16string_view what, std::int64_t done, std::int64_t total) override;
+    bool progress(std::u16string_view title, std::u16string_view what, std::int64_t done,
+                  std::int64_t total) override;
 
 private:
     QWidget *parent_;

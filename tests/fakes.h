@@ -78,9 +78,12 @@ public:
         QTEST_ASSERT(!busy);
         errors << qt(message);
     }
-    bool progress(std::u16string_view, std::int64_t done, std::int64_t total) override {
+    bool progress(std::u16string_view title, std::u16string_view, std::int64_t done,
+                  std::int64_t total) override {
         QTEST_ASSERT(busy && done > 0 && done <= total);
         steps << done;
+        if (!progressTitles.contains(qt(title)))
+            progressTitles << qt(title);
         return cancelAtStep < 0 || steps.size() < cancelAtStep;
     }
 
@@ -91,6 +94,7 @@ public:
     bool busy = false;
     int busyTimes = 0;
     QList<qint64> steps;         // how far the work had come, each time it told
+    QStringList progressTitles;  // the titles the work was told under, each once
     qsizetype cancelAtStep = -1; // Cancel on the progress told this many times; -1: never
 
 private:

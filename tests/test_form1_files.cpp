@@ -6,6 +6,7 @@
 #include "tests/pixels.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void cleanup() { closeWindow(); }
 
     void longOpenIsOneUndo();
+    void progressIsTitledByItsCommand_data();
+    void progressIsTitledByItsCommand();
     void fileCommandsShowTheRealDialog_data();
     void fileCommandsShowTheRealDialog();
     void openAppendsTheChosenFile();
@@ -50,6 +53,27 @@ void TestForm1Files::longOpenIsOneUndo() {
     editor()->setFocus();
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(), "mine\r\n");
+}
+
+void TestForm1Files::progressIsTitledByItsCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Open") << u"Open"_s << u"Open File"_s;
+    QTest::newRow("Save As") << u"save"_s << u"Save"_s;
+    QTest::newRow("Create script") << u"create"_s << u"Create script"_s;
+}
+
+// Work long enough for a progress window names it by its command, as the window's title.
+void TestForm1Files::progressIsTitledByItsCommand() {
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("long.cfg"), QByteArray("a\r\n").repeated(1'000'000));
+    editor()->buffer().SetText(u"a\r\n"_s.repeated(1'000'000).toStdU16String());
+    form->findChild<QLineEdit *>("Text4")->setText(u"32767"_s);
+    window.dialog->choose(folder.filePath(command == u"save" ? "saved.cfg" : "long.cfg"));
+    trigger(qPrintable(command));
+    QCOMPARE(window.prompts->progressTitles, QStringList{title});
 }
 
 void TestForm1Files::fileCommandsShowTheRealDialog_data() {

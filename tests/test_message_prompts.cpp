@@ -71,7 +71,7 @@ void TestMessagePrompts::desktopProgressShowsAfterHalfASecondAndCancels() {
     window->update();
     for (int done = 10; done <= 100; done += 10) {
         QTest::qSleep(10);
-        QVERIFY(prompts.progress(what, done, 100));
+        QVERIFY(prompts.progress(u"Open File", what, done, 100));
     }
     QVERIFY(!shown());
     QVERIFY2(counter.paints > 0, "the window did not repaint during the work");
@@ -82,17 +82,18 @@ void TestMessagePrompts::desktopProgressShowsAfterHalfASecondAndCancels() {
     clock.start();
     for (int done = 1; clock.elapsed() < 1000 && !shown(); ++done) {
         QTest::qSleep(20);
-        QVERIFY(prompts.progress(what, done, 200));
+        QVERIFY(prompts.progress(u"Open File", what, done, 200));
     }
     QProgressDialog *dialog = shown();
     QVERIFY2(dialog, "no progress window within a second");
     QCOMPARE(dialog->labelText(), u"Adding the file to the script\u2026"_s);
+    QCOMPARE(dialog->windowTitle(), u"Open File"_s);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     auto *cancel = dialog->findChild<QPushButton *>();
     QVERIFY(cancel);
     QCOMPARE(cancel->text(), "Cancel");
     QTest::mouseClick(cancel, Qt::LeftButton);
-    QVERIFY(!prompts.progress(what, 199, 200));
+    QVERIFY(!prompts.progress(u"Open File", what, 199, 200));
     prompts.setBusy(false);
     QVERIFY(!window->findChild<QProgressDialog *>());
 }
