@@ -192,6 +192,8 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     }
     case FileError::Kind::BackupKept:
         return namedReason(error.reason).second;
+    case FileError::Kind::Replaced:
+        return u"another file took its place while it was being saved";
     case FileError::Kind::ScriptFull:
         return u"the script would then hold more than " + groupedNumber(ScriptBuffer::kMaxUnits) +
                u" characters, the most it holds";

@@ -32,6 +32,8 @@ struct FileError {
         BackupKept,        // a file of several names, written in place, failed and its old
                            // text could not be put back: reason names the backup holding it,
                            // and the system's reason follows a newline
+        Replaced,          // between the start of a save and its end, the name came to lead
+                           // to another file (or a link, a pipe) than the one it was to replace
         NameNotExact,      // the path has characters the system's encoding cannot hold
         ScriptFull,        // its text would take the script past what it holds
     };

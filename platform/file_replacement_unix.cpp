@@ -137,37 +137,63 @@ QByteArray folderOf(const QByteArray &path) {
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+// The opened folder of the target, and the target's name in it: the name is looked up there each
+// time, so that the folder cannot be swapped for another under the save.
+struct Place {
+    Descriptor folder;
+    QByteArray folderPath; // for messages, and for removal on a signal
+    QByteArray name;
+
+    QByteArray pathOf(const QByteArray &entry) const {
+        return folderPath == "/" ? "/" + entry : folderPath + "/" + entry;
+    }
+};
+
 // A new file in the folder under a name of its own, short whatever the target's is: the path
 // stays within the system's limits as long as the target's does.
 struct Created {
     Descriptor fd;
+    QByteArray name; // in the folder
     QByteArray path;
 };
 
 // Returns 0, or the system's error number.
-int createBeside(const QByteArray &folder, mode_t mode, Created &created) {
+int createBeside(const Place &place, mode_t mode, Created &created) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = folder + "/.vexlume-";
+        QByteArray name = ".vexlume-";
         for (int i = 0; i < 8; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        const int fd = ::open(name.constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        const int fd =
+            ::openat(place.folder.get(), name.constData(),
+                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
         if (fd >= 0) {
             created.fd.reset(fd);
-            created.path = std::move(name);
+            created.path = place.pathOf(name);
+            created.name = std::move(name);
             return 0;
         }
+        if (errno == EINTR)
+            continue;
         if (errno != EEXIST)
             return errno;
     }
     return EEXIST;
 }
 
+// The file a save replaces, as it was opened: the save reads it and compares it only through
+// this descriptor, never through its name again.
+struct Opened {
+    Descriptor fd;
+    struct stat info {};
+    bool readable = true; // false: opened only to know it (a file that may be written, not read)
+};
+
 // Gives the new file the owner, group, permissions and extended attributes (access lists among
 // them) of the file it is about to replace. What cannot be kept makes the save fail, rather than
 // lose it.
-FileStatus keepIdentity(int fd, const QByteArray &target, const struct stat &info) {
+FileStatus keepIdentity(int fd, const Opened &old, const QByteArray &oldPath) {
+    const struct stat &info = old.info;
     if ((info.st_uid != ::geteuid() || info.st_gid != ::getegid()) &&
         ::fchown(fd, info.st_uid, info.st_gid) != 0)
         return FileError{FileError::Kind::OwnerNotKept, qt_error_string(errno).toStdU16String()};
@@ -178,21 +204,29 @@ FileStatus keepIdentity(int fd, const QByteArray &target, const struct stat &inf
         return FileError{FileError::Kind::AttributesNotKept,
                          qt_error_string(errno).toStdU16String()};
     };
-    const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
+    // A descriptor opened only to know the file takes no attribute calls: its name does.
+    const auto list = [&](char *names, std::size_t size) {
+        return old.readable ? ::flistxattr(old.fd.get(), names, size)
+                            : ::listxattr(oldPath.constData(), names, size);
+    };
+    const auto get = [&](const char *name, void *value, std::size_t size) {
+        return old.readable ? ::fgetxattr(old.fd.get(), name, value, size)
+                            : ::getxattr(oldPath.constData(), name, value, size);
+    };
+    const ssize_t size = list(nullptr, 0);
     if (size <= 0)
         return std::nullopt; // none, or a file system without them
     QByteArray names(size, Qt::Uninitialized);
-    const ssize_t listed = ::listxattr(target.constData(), names.data(), std::size_t(size));
+    const ssize_t listed = list(names.data(), std::size_t(size));
     if (listed < 0)
         return notKept();
     for (const QByteArray &name : names.left(listed).split('\0')) {
         if (name.isEmpty())
             continue;
-        const ssize_t length = ::getxattr(target.constData(), name.constData(), nullptr, 0);
+        const ssize_t length = get(name.constData(), nullptr, 0);
         QByteArray value(std::max<ssize_t>(length, 0), Qt::Uninitialized);
-        if (length < 0 ||
-            ::getxattr(target.constData(), name.constData(), value.data(), value.size()) < 0 ||
-            ::fsetxattr(fd, name.constData(), value.constData(), value.size(), 0) != 0)
+        if (length < 0 || get(name.constData(), value.data(), std::size_t(value.size())) < 0 ||
+            ::fsetxattr(fd, name.constData(), value.constData(), std::size_t(value.size()), 0) != 0)
             return notKept();
     }
     return std::nullopt;
@@ -200,89 +234,114 @@ FileStatus keepIdentity(int fd, const QByteArray &target, const struct stat &inf
 
 class UnixReplacement final : public FileReplacement {
 public:
-    UnixReplacement(QByteArray target, std::optional<struct stat> old, Created created,
-                    TextCodec codec)
-        : target_(std::move(target))
-        , old_(old)
+    UnixReplacement(Place place, std::optional<Opened> old, Created created, TextCodec codec)
+        : place_(std::move(place))
+        , old_(std::move(old))
         , fd_(created.fd.release())
+        , name_(std::move(created.name))
         , path_(std::move(created.path))
         , pending_(path_)
         , codec_(std::move(codec)) {}
     ~UnixReplacement() override {
-        if (!path_.isEmpty())
-            ::unlink(path_.constData());
+        if (!name_.isEmpty())
+            ::unlinkat(place_.folder.get(), name_.constData(), 0);
     }
 
     FileStatus write(QByteArrayView bytes) override { return writeAll(fd_.get(), bytes); }
 
     FileStatus commit() override {
-        return old_ && old_->st_nlink > 1 ? writeInPlace() : putInPlace();
+        return old_ && old_->info.st_nlink > 1 ? writeInPlace() : putInPlace();
     }
 
 private:
+    // Whether the target's name still leads to the file opened (or still to none): a file, a
+    // link or a pipe put in its place meanwhile is not the file the save was asked to replace.
+    FileStatus stillTheSame() const {
+        struct stat now {};
+        if (::fstatat(place_.folder.get(), place_.name.constData(), &now, AT_SYMLINK_NOFOLLOW) !=
+            0) {
+            if (errno == ENOENT && !old_)
+                return std::nullopt;
+            return errno == ENOENT ? FileStatus(FileError{FileError::Kind::Replaced, {}})
+                                   : FileStatus(systemError(errno));
+        }
+        if (!old_ || now.st_dev != old_->info.st_dev || now.st_ino != old_->info.st_ino ||
+            !S_ISREG(now.st_mode))
+            return FileError{FileError::Kind::Replaced, {}};
+        return std::nullopt;
+    }
+
     // The new file takes the old one's name: no moment without one or the other.
     FileStatus putInPlace() {
         if (old_)
-            if (FileStatus failure = keepIdentity(fd_.get(), target_, *old_))
+            if (FileStatus failure = keepIdentity(fd_.get(), *old_, place_.pathOf(place_.name)))
                 return failure;
         if (FileStatus failure = syncToDisk(fd_.get()))
             return failure;
         if (FileStatus failure = fd_.close())
             return failure;
-        if (::rename(path_.constData(), target_.constData()) != 0)
+        if (FileStatus failure = stillTheSame())
+            return failure;
+        if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
+                       place_.name.constData()) != 0)
             return systemError(errno);
-        path_.clear();
+        name_.clear();
         pending_.release();
         // So that the new name, too, survives a power cut; some file systems cannot sync a folder.
-        const Descriptor folder(
-            ::open(folderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.get() >= 0)
-            ::fsync(folder.get());
+        const Descriptor synced(
+            ::openat(place_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (synced.get() >= 0)
+            ::fsync(synced.get());
         return std::nullopt;
     }
 
     // Every name of the file sees the new text: the old bytes go to a backup, synced, before the
     // new ones go over them; a failure on the way puts the old bytes back.
     FileStatus writeInPlace() {
+        if (!old_->readable)
+            return systemError(EACCES);
         if (FileStatus failure = syncToDisk(fd_.get()))
             return failure;
-        const Descriptor target(::open(target_.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-        if (target.get() < 0)
-            return systemError(errno);
+        if (FileStatus failure = stillTheSame())
+            return failure;
+        const int target = old_->fd.get();
         Created backup;
-        if (const int error = createBeside(folderOf(target_), 0600, backup))
+        if (const int error = createBeside(place_, 0600, backup))
             return systemError(error);
         PendingFile pendingBackup(backup.path);
-        const auto dropBackup = [&] { ::unlink(backup.path.constData()); };
-        if (FileStatus failure = copyRest(target.get(), backup.fd.get())) {
+        const auto dropBackup = [&] {
+            ::unlinkat(place_.folder.get(), backup.name.constData(), 0);
+        };
+        FileStatus saved = rewind(target);
+        if (!saved)
+            saved = copyRest(target, backup.fd.get());
+        if (!saved)
+            saved = syncToDisk(backup.fd.get());
+        if (saved) {
             dropBackup();
-            return failure;
-        }
-        if (FileStatus failure = syncToDisk(backup.fd.get())) {
-            dropBackup();
-            return failure;
+            return saved;
         }
         // From here until the new text is whole and on disk, or the old one is back, a signal
         // waits: ending the program halfway would leave a file of both texts.
         const SignalsHeld held;
-        FileStatus failure = rewind(target.get());
+        FileStatus failure = rewind(target);
         if (!failure)
             failure = rewind(fd_.get());
         if (!failure)
-            failure = copyRest(fd_.get(), target.get(), &held);
+            failure = copyRest(fd_.get(), target, &held);
         if (!failure)
-            failure = syncToDisk(target.get());
+            failure = syncToDisk(target);
         if (!failure) {
             dropBackup();
             return std::nullopt;
         }
-        FileStatus restored = rewind(target.get());
+        FileStatus restored = rewind(target);
         if (!restored)
             restored = rewind(backup.fd.get());
         if (!restored)
-            restored = copyRest(backup.fd.get(), target.get());
+            restored = copyRest(backup.fd.get(), target);
         if (!restored)
-            restored = syncToDisk(target.get());
+            restored = syncToDisk(target);
         if (!restored) {
             dropBackup();
             return failure;
@@ -291,19 +350,61 @@ private:
         pendingBackup.release();
         const std::u16string backupName = codec_.decode(backup.path).text.toStdU16String();
         if (const int signal = held.arrived())
-            tellBeforeTheEnd(
-                codec_, messages::endedWithBackupKept(codec_.decode(target_).text.toStdU16String(),
-                                                      signalName(signal), backupName));
+            tellBeforeTheEnd(codec_,
+                             messages::endedWithBackupKept(
+                                 codec_.decode(place_.pathOf(place_.name)).text.toStdU16String(),
+                                 signalName(signal), backupName));
         return FileError{FileError::Kind::BackupKept, backupName + u"\n" + failure->reason};
     }
 
-    const QByteArray target_;
-    const std::optional<struct stat> old_;
+    const Place place_;
+    const std::optional<Opened> old_;
     Descriptor fd_;
-    QByteArray path_; // the new file, until it takes the target's place
+    QByteArray name_; // the new file's, until it takes the target's place
+    const QByteArray path_;
     PendingFile pending_;
     const TextCodec codec_;
 };
+
+// Opens the file a save is to replace, if there is one, and makes sure it is a regular file: what
+// the name led to a moment ago, not something put there since.
+FileStatus openOld(const Place &place, std::optional<Opened> &old) {
+    struct stat info {};
+    if (::fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::nullopt : FileStatus(systemError(errno));
+    if (S_ISLNK(info.st_mode)) // a link put there since the links were followed
+        return FileError{FileError::Kind::Replaced, {}};
+    if (FileStatus error = notAFile(info.st_mode))
+        return error;
+    // A file its owner made read-only is refused, not replaced.
+    if (::faccessat(place.folder.get(), place.name.constData(), W_OK, 0) != 0)
+        return systemError(errno);
+    Opened opened;
+    // Not blocking, so that a pipe put there meanwhile cannot hold the save; it is refused below.
+    constexpr int kFlags = O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+    int fd;
+    do
+        fd = ::openat(place.folder.get(), place.name.constData(), O_RDWR | kFlags);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EACCES) {
+        opened.readable = false;
+        fd = ::openat(place.folder.get(), place.name.constData(), O_PATH | kFlags);
+    }
+    if (fd < 0)
+        return errno == ELOOP ? FileStatus(FileError{FileError::Kind::Replaced, {}})
+                              : FileStatus(systemError(errno));
+    opened.fd.reset(fd);
+    if (::fstat(fd, &opened.info) != 0)
+        return systemError(errno);
+    if (opened.info.st_dev != info.st_dev || opened.info.st_ino != info.st_ino)
+        return FileError{FileError::Kind::Replaced, {}};
+    if (FileStatus error = notAFile(opened.info.st_mode))
+        return error;
+    if (opened.readable && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        return systemError(errno);
+    old = std::move(opened);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -314,30 +415,36 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
         return std::move(*error);
     const QByteArray target = std::get<QByteArray>(std::move(followed));
 
-    std::optional<struct stat> old;
-    if (struct stat info{}; ::stat(target.constData(), &info) == 0) {
-        if (FileStatus error = notAFile(info.st_mode))
-            return *error;
-        // A file its owner made read-only is refused, not replaced.
-        if (::access(target.constData(), W_OK) != 0)
-            return systemError(errno);
-        old = info;
-    } else if (errno != ENOENT) {
+    Place place;
+    place.folderPath = folderOf(target);
+    place.name = target.mid(target.lastIndexOf('/') + 1);
+    if (place.name.isEmpty()) // "folder/": a folder, whatever follows
+        return FileError{FileError::Kind::Folder, {}};
+    int folder;
+    do
+        folder = ::open(place.folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    while (folder < 0 && errno == EINTR);
+    if (folder < 0)
         return systemError(errno);
-    }
+    place.folder.reset(folder);
+
+    std::optional<Opened> old;
+    if (FileStatus error = openOld(place, old))
+        return *error;
 
     Created created;
     // A file that replaces another gets that one's permissions; until then it is the user's alone.
-    const QByteArray folder = folderOf(target);
-    if (const int error = createBeside(folder, old ? 0600 : 0666, created)) {
+    if (const int error = createBeside(place, old ? 0600 : 0666, created)) {
         if (!old || (error != EACCES && error != EPERM && error != EROFS))
             return systemError(error);
         // The file itself may be written: it is its folder that takes no new file beside it.
-        const QString shown = QDir(QDir::currentPath()).absoluteFilePath(codec.decode(folder).text);
+        const QString shown =
+            QDir(QDir::currentPath()).absoluteFilePath(codec.decode(place.folderPath).text);
         return FileError{FileError::Kind::FolderRefused, QDir::cleanPath(shown).toStdU16String() +
                                                              u"\n" + systemError(error).reason};
     }
-    return std::make_unique<UnixReplacement>(target, old, std::move(created), codec);
+    return std::make_unique<UnixReplacement>(std::move(place), std::move(old), std::move(created),
+                                             codec);
 }
 
 } // namespace vexlume

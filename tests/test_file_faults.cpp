@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,10 +87,12 @@ private slots:
     void keepsEveryNameOfTheFile();
     void aSignalDuringTheInPlaceWritePutsTheOldTextBack_data();
     void aSignalDuringTheInPlaceWritePutsTheOldTextBack();
+    void refusesAFileSwappedDuringTheSave_data();
+    void refusesAFileSwappedDuringTheSave();
 
 private:
     void saveFails(const QString &folder, const QString &reason, const QStringList &files);
-    // kept.cfg and other.cfg, two names of one file holding kOldOfTwoNames, chosen to save over.
+    // kept.cfg and other.cfg, two names of one file holding kOldOfTwoNames.
     void linkTwoNames();
     // kept.cfg and other.cfg hold kOldOfTwoNames, with no file beside them.
     void bothNamesHoldTheOldText();
@@ -238,12 +241,14 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     int writes = 0;
     {
         linkTwoNames();
+        dialog.choose(kept);
         const faults::Injection counting(where_.toStdString(), {});
         QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
         writes = counting.writes();
     }
     QCOMPARE(writes, kInPlaceWrite);
     linkTwoNames();
+    dialog.choose(kept);
     const int failFrom = failing == "backup"     ? kBackupWrite
                          : failing == "in place" ? kInPlaceWrite
                                                  : 0;
@@ -282,7 +287,6 @@ void TestFileFaults::linkTwoNames() {
     QFile::remove(other);
     writeBytes(kept, kOldOfTwoNames);
     QCOMPARE(::link(QFile::encodeName(kept).constData(), QFile::encodeName(other).constData()), 0);
-    dialog.choose(kept);
 }
 
 void TestFileFaults::bothNamesHoldTheOldText() {
@@ -367,6 +371,72 @@ void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack() {
                            u"ended by SIGTERM."_s) &&
                  told.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
              qPrintable(told));
+}
+
+// Another program moves the file away while the new one is being written, and puts something else
+// under its name: the save refuses rather than write to what it never opened.
+void TestFileFaults::refusesAFileSwappedDuringTheSave_data() {
+    QTest::addColumn<bool>("twoNames"); // written in place; else replaced
+    QTest::addColumn<QString>("swap");
+    for (const bool twoNames : {false, true}) {
+        const char *const how = twoNames ? "two names" : "one name";
+        for (const QString &swap : {u"a link to another file"_s, u"a named pipe"_s,
+                                    u"a link to /dev/zero"_s, u"another file"_s})
+            QTest::addRow("%s, %s", how, qPrintable(swap)) << twoNames << swap;
+    }
+}
+
+void TestFileFaults::refusesAFileSwappedDuringTheSave() {
+    QFETCH(bool, twoNames);
+    QFETCH(QString, swap);
+
+    const QString kept = where_ + "/kept.cfg", moved = where_ + "/moved.cfg";
+    const QString victim = where_ + "/victim.txt";
+    writeBytes(victim, "another file's text\n");
+    QStringList files{"kept.cfg", "moved.cfg", "victim.txt"};
+    if (twoNames) {
+        linkTwoNames();
+        files << "other.cfg";
+    } else {
+        writeBytes(kept, kOldOfTwoNames);
+    }
+    dialog.choose(kept);
+    files.sort();
+    editor.SetText(kNewOfTwoNames);
+    const QByteArray keptName = QFile::encodeName(kept);
+    faults::Plan plan;
+    plan.hookAfter = 1; // the first write of the new file
+    plan.hook = [&] {
+        QVERIFY(QFile::rename(kept, moved));
+        if (swap == u"a link to another file")
+            QCOMPARE(::symlink("victim.txt", keptName.constData()), 0);
+        else if (swap == u"a named pipe")
+            QCOMPARE(::mkfifo(keptName.constData(), 0600), 0);
+        else if (swap == u"a link to /dev/zero")
+            QCOMPARE(::symlink("/dev/zero", keptName.constData()), 0);
+        else
+            QVERIFY(QFile::copy(victim, kept));
+    };
+    FileOutcome outcome;
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        outcome = SaveScriptFile(editor, services);
+    }
+    QCOMPARE(outcome, FileOutcome::Failed);
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY2(prompts.errors[0].contains(u"Could not save \u201c"_s + kept +
+                                        u"\u201d: another file took its place while it was "
+                                        u"being saved."_s),
+             qPrintable(prompts.errors[0]));
+    QCOMPARE(readBytes(moved), kOldOfTwoNames);
+    if (twoNames)
+        QCOMPARE(readBytes(where_ + "/other.cfg"), kOldOfTwoNames);
+    QCOMPARE(readBytes(victim), QByteArray("another file's text\n"));
+    if (swap == u"another file")
+        QCOMPARE(readBytes(kept), QByteArray("another file's text\n"));
+    QCOMPARE(QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             files);
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)
