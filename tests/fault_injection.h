@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Faults injected into the system calls that write and sync files below one folder, to show what
-// a save does when the disk fails under it. The test program itself stands in for write, fsync
-// and fdatasync; calls on any other file, and all calls while nothing is armed, go straight
-// through to the system.
+// Faults injected into the system calls that open, read, write and sync files below one folder, to
+// show what a save does when the disk fails under it. The test program itself stands in for open,
+// openat, read, write, fsync, fdatasync and fsetxattr; calls on any other file, and all calls while
+// nothing is armed, go straight through to the system.
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace faults {
 
@@ -29,6 +30,13 @@ struct Plan {
     // signal, the file swapped for another); 0: never. Its own calls go straight through.
     int hookAfter = 0;
     std::function<void()> hook = {};
+    // Every open, read, write and sync of a file below the folder is first interrupted by a signal
+    // (EINTR) and goes through when tried again, as under a stream of signals.
+    bool interruptEach = false;
+    // Each read takes at most this many bytes; 0: all it is asked for.
+    std::size_t readChunk = 0;
+    // Setting an extended attribute fails with this error; 0: it succeeds.
+    int attributeError = 0;
 };
 
 // Arms a plan for the files below a folder for as long as it lives.
@@ -41,6 +49,9 @@ public:
 
     // The writes to files below the folder so far, failed ones included.
     int writes() const;
+    // The writes and syncs that went through so far, in order, as "write NAME" or "sync NAME",
+    // NAME being the file's name in the folder (a temporary one's too).
+    std::vector<std::string> calls() const;
 };
 
 } // namespace faults

@@ -13,11 +13,14 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <set>
 
 using namespace vexlume;
 using namespace Qt::StringLiterals;
@@ -89,6 +92,10 @@ private slots:
     void aSignalDuringTheInPlaceWritePutsTheOldTextBack();
     void refusesAFileSwappedDuringTheSave_data();
     void refusesAFileSwappedDuringTheSave();
+    void savesThroughInterruptedAndShortCalls_data();
+    void savesThroughInterruptedAndShortCalls();
+    void syncsTheBackupBeforeWritingOverTheOldText();
+    void refusesToDropAnAttribute();
 
 private:
     void saveFails(const QString &folder, const QString &reason, const QStringList &files);
@@ -437,6 +444,89 @@ void TestFileFaults::refusesAFileSwappedDuringTheSave() {
     QCOMPARE(QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot),
              files);
+}
+
+// A signal may interrupt any call, and a file system may read and write less than asked: the save
+// tries again and follows up until all of it is done.
+void TestFileFaults::savesThroughInterruptedAndShortCalls_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a new file") << u"none"_s;
+    QTest::newRow("a file of one name, replaced") << u"one name"_s;
+    QTest::newRow("a file of two names, written in place") << u"two names"_s;
+}
+
+void TestFileFaults::savesThroughInterruptedAndShortCalls() {
+    QFETCH(QString, target);
+    const QString kept = where_ + "/kept.cfg";
+    QStringList files{"kept.cfg"};
+    if (target == u"two names") {
+        linkTwoNames();
+        files << "other.cfg";
+    } else if (target == u"one name") {
+        writeBytes(kept, kOldOfTwoNames);
+    }
+    editor.SetText(script(20));
+    QByteArray expected;
+    for (int i = 0; i < 20; ++i)
+        expected += design::kDefaultStepBytes;
+    expected += "\r\n";
+    faults::Plan plan;
+    plan.chunk = 7;
+    plan.readChunk = 5;
+    plan.interruptEach = true;
+    dialog.choose(kept);
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+    }
+    QCOMPARE(prompts.errors, QStringList());
+    QCOMPARE(readBytes(kept), expected);
+    if (target == u"two names")
+        QCOMPARE(readBytes(where_ + "/other.cfg"), expected);
+    QCOMPARE(QDir(where_).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+}
+
+// The backup of a file of several names is the one copy of its old text while the new one goes
+// over it: it is on disk before that starts, so that a power cut cannot take both.
+void TestFileFaults::syncsTheBackupBeforeWritingOverTheOldText() {
+    linkTwoNames();
+    editor.SetText(kNewOfTwoNames);
+    dialog.choose(where_ + "/kept.cfg");
+    std::vector<std::string> calls;
+    {
+        const faults::Injection injection(where_.toStdString(), {});
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+        calls = injection.calls();
+    }
+    // Every file written before the first write over the old text was synced after its last write.
+    const auto overTheOld = std::find(calls.begin(), calls.end(), "write kept.cfg");
+    QVERIFY(overTheOld != calls.end());
+    std::set<std::string> unsynced;
+    for (auto call = calls.begin(); call != overTheOld; ++call) {
+        const std::string name = call->substr(call->find(' ') + 1);
+        if (call->starts_with("write "))
+            unsynced.insert(name);
+        else
+            unsynced.erase(name);
+    }
+    QCOMPARE(unsynced, std::set<std::string>());
+}
+
+// An extended attribute the new file cannot take makes the save fail with the reason: dropped, it
+// would be lost without a word.
+void TestFileFaults::refusesToDropAnAttribute() {
+    const QString kept = where_ + "/kept.cfg";
+    writeBytes(kept, kOldFile);
+    if (::setxattr(QFile::encodeName(kept).constData(), "user.vexlume", "kept", 4, 0) != 0)
+        QSKIP("the file system here has no extended attributes");
+    editor.SetText(u"set name new");
+    faults::Plan plan;
+    plan.attributeError = ENOTSUP;
+    const faults::Injection injection(where_.toStdString(), plan);
+    saveFails(
+        where_,
+        u"its access list or extended attributes could not be kept (Operation not supported)"_s,
+        {"kept.cfg"});
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)

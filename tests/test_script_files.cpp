@@ -654,6 +654,7 @@ void TestScriptFiles::saveRefusesWhatIsNotAFile() {
 void TestScriptFiles::saveKeepsWhatTheOwnerSetUp_data() {
     QTest::addColumn<QString>("setUp");
     QTest::newRow("owned by nobody, mode 0640") << u"owner"_s;
+    QTest::newRow("only the group another's, mode 0640") << u"group"_s;
     QTest::newRow("an access list for nobody") << u"acl"_s;
     QTest::newRow("an extended attribute") << u"attribute"_s;
 }
@@ -663,10 +664,10 @@ void TestScriptFiles::saveKeepsWhatTheOwnerSetUp() {
     const QString target = path(u"kept.cfg"_s);
     const QByteArray name = QFile::encodeName(target);
     writeBytes(target, "old\r\n");
-    if (setUp == u"owner") {
+    if (setUp == u"owner" || setUp == u"group") {
         if (::geteuid() != 0)
             QSKIP("only root can give a file to another owner");
-        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(name.constData(), setUp == u"owner" ? 65534 : ::geteuid(), 65534), 0);
         QCOMPARE(::chmod(name.constData(), 0640), 0);
     } else if (setUp == u"acl") {
         if (QProcess::execute(u"setfacl"_s, {u"-m"_s, u"u:nobody:rw-"_s, target}) != 0)
@@ -701,7 +702,7 @@ void TestScriptFiles::saveKeepsWhatTheOwnerSetUp() {
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(attributes(), attributesBefore);
-    QVERIFY(!attributesBefore.isEmpty() || setUp == u"owner");
+    QVERIFY(!attributesBefore.isEmpty() || setUp == u"owner" || setUp == u"group");
 }
 
 // A file that may be written, in a folder that takes no new file (made immutable, which stops
