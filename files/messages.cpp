@@ -60,6 +60,10 @@ std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reas
 std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, std::u16string_view separator) {
     std::u16string sentence = u"Could not save " + quoted(nativePath(path)) + u": ";
+    // Where there is no folder there was no file to keep.
+    if (error.kind == FileError::Kind::FolderMissing)
+        return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
+               u"Nothing was written";
     if (error.kind != FileError::Kind::BackupKept)
         return sentence + sentenceEnd(reason(error, maxInputBytes)) + std::u16string(separator) +
                u"The file on disk was not changed";
@@ -185,6 +189,8 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::OwnerNotKept:
         return u"it belongs to another owner or group, which the saved file could not keep (" +
                error.reason + u")";
+    case FileError::Kind::FolderMissing:
+        return u"its folder " + quoted(nativePath(error.reason)) + u" does not exist";
     case FileError::Kind::FolderRefused: {
         const auto [folder, why] = namedReason(error.reason);
         return u"its folder " + quoted(nativePath(folder)) +

@@ -330,12 +330,15 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
     // A file that replaces another gets that one's permissions; until then it is the user's alone.
     const QByteArray folder = folderOf(target);
     if (const int error = createBeside(folder, old ? 0600 : 0666, created)) {
+        const std::u16string shown =
+            QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(codec.decode(folder).text))
+                .toStdU16String();
+        if (!old && error == ENOENT)
+            return FileError{FileError::Kind::FolderMissing, shown};
         if (!old || (error != EACCES && error != EPERM && error != EROFS))
             return systemError(error);
         // The file itself may be written: it is its folder that takes no new file beside it.
-        const QString shown = QDir(QDir::currentPath()).absoluteFilePath(codec.decode(folder).text);
-        return FileError{FileError::Kind::FolderRefused, QDir::cleanPath(shown).toStdU16String() +
-                                                             u"\n" + systemError(error).reason};
+        return FileError{FileError::Kind::FolderRefused, shown + u"\n" + systemError(error).reason};
     }
     return std::make_unique<UnixReplacement>(target, old, std::move(created), codec);
 }

@@ -393,23 +393,25 @@ void TestCommandLine::writesTheFileItIsTold() {
 
 void TestCommandLine::writesNothingWhenTheFileCannotBeWritten_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("ending"); // after "Could not save “path”: "; %1 is the test folder
+    // There was no file, so nothing says what became of one.
     QTest::newRow("parent folder missing")
-        << u"missing/out.cfg"_s << u"No such file or directory"_s;
-    QTest::newRow("a folder") << u"existing"_s << u"it is a folder, not a file"_s;
+        << u"missing/out.cfg"_s
+        << u"its folder \u201c%1/missing\u201d does not exist. Nothing was written."_s;
+    QTest::newRow("a folder") << u"existing"_s
+                              << u"it is a folder, not a file. The file on disk was not changed."_s;
 }
 
 void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
     QFETCH(QString, name);
-    QFETCH(QString, reason);
+    QFETCH(QString, ending);
     QVERIFY(QDir(folder->path()).mkdir(u"existing"_s));
     const QString path = folder->filePath(name);
     const Run run = runProgram({u"--create"_s, u"--output"_s, path});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err), u"vexlume-script-maker: Could not save \u201c"_s + path +
-                                             u"\u201d: "_s + reason +
-                                             u". The file on disk was not changed.\n"_s);
+                                             u"\u201d: "_s + ending.arg(folder->path()) + u"\n"_s);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
 }
 
