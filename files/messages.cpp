@@ -291,6 +291,10 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
     return u"--create opens no files: " + std::u16string(path);
 }
 
+std::u16string windowOptionWithCreate(std::u16string_view option) {
+    return std::u16string(option) + u" is an option of the window, which --create does not open";
+}
+
 std::u16string cannotConnect(std::u16string_view display) {
     if (display.empty())
         return u"cannot connect to the display: none is set (DISPLAY is empty); --create and "
@@ -319,7 +323,8 @@ std::u16string notColours(std::u16string_view colours) {
 }
 
 std::u16string notASeed(std::u16string_view seed) {
-    return u"The seed " + quoted(seed) + u" is not a whole number from 0 to 4294967295.";
+    return u"The seed " + quoted(seed) +
+           u" is not a whole number from 0 to 4294967295 written in the digits 0 to 9.";
 }
 
 std::u16string oneLine(std::u16string_view message) {
