@@ -21,8 +21,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 #include <variant>
 
 using namespace vexlume;
@@ -79,6 +81,21 @@ SplitArguments withoutToolkitOptions(const QStringList &arguments) {
     return split;
 }
 
+// The text in the locale's encoding; the messages' curly quotes and ellipsis, where it has none,
+// in plain ASCII rather than as "?".
+void print(std::FILE *stream, QString text) {
+    static constexpr std::pair<char16_t, QLatin1StringView> kPlain[] = {{u'\u201c', "\""_L1},
+                                                                        {u'\u201d', "\""_L1},
+                                                                        {u'\u2018', "'"_L1},
+                                                                        {u'\u2019', "'"_L1},
+                                                                        {u'\u2026', "..."_L1}};
+    const TextCodec codec = TextCodec::forLocale();
+    for (const auto &[typeset, plain] : kPlain)
+        if (text.contains(QChar(typeset)) && codec.encode(QStringView(&typeset, 1)).lost)
+            text.replace(QChar(typeset), plain);
+    std::fputs(codec.encode(text).bytes.constData(), stream);
+}
+
 // Starts the toolkit's window system; without one (no display, or one that cannot be reached)
 // says so in one line and ends the program, instead of the toolkit's own abort.
 class WindowSystemStart {
@@ -109,16 +126,41 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
         if (type == QtFatalMsg) {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            const QString line =
-                QStringLiteral("%1: %2\n")
-                    .arg(QCoreApplication::applicationName(),
-                         qtString(messages::cannotConnect(display.toStdU16String())));
-            std::fputs(TextCodec::forLocale().encode(line).bytes.constData(), stderr);
+            print(stderr, QStringLiteral("%1: %2\n")
+                              .arg(QCoreApplication::applicationName(), whyNoWindow(text)));
             std::_Exit(1);
         }
         held().push_back(
             {type, {context.file, context.function, context.category, context.line}, text});
+    }
+    // The display when the toolkit could not reach it; otherwise the toolkit's own reason (a
+    // platform plugin missing, and those there are), told on one line.
+    static QString whyNoWindow(const QString &fatal) {
+        const auto category = [](const Held &message, const char *name) {
+            return message.context.category && std::strcmp(message.context.category, name) == 0;
+        };
+        const bool unreachable = std::any_of(held().begin(), held().end(), [&](const Held &m) {
+            return category(m, "qt.qpa.xcb") && m.message.startsWith(u"could not connect"_s);
+        });
+        if (unreachable)
+            return qtString(
+                messages::cannotConnect(qEnvironmentVariable("DISPLAY").toStdU16String()));
+        QStringList reasons;
+        for (const Held &message : held())
+            if (category(message, "qt.qpa.plugin") &&
+                (message.type == QtWarningMsg || message.type == QtCriticalMsg))
+                reasons << message.message;
+        // The first paragraph is the toolkit's advice to reinstall; the rest lists the plugins.
+        QStringList paragraphs = fatal.split(u"\n\n"_s, Qt::SkipEmptyParts);
+        if (paragraphs.size() > 1)
+            paragraphs.removeFirst();
+        reasons << paragraphs;
+        for (QString &reason : reasons) {
+            reason = reason.simplified();
+            if (!reason.endsWith(u'.'))
+                reason += u'.';
+        }
+        return qtString(messages::windowSystemFailed(reasons.join(u' ').toStdU16String()));
     }
 
     QtMessageHandler previous_ = nullptr;
@@ -128,10 +170,6 @@ private:
 // whatever the locale.
 QStringList argumentsOf(int argc, char *argv[]) {
     return programArguments(argc, argv, TextCodec::forLocale());
-}
-
-void print(std::FILE *stream, const QString &text) {
-    std::fputs(TextCodec::forLocale().encode(text).bytes.constData(), stream);
 }
 
 QString withDefault(std::u16string_view description, std::u16string_view value) {

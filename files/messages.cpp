@@ -304,6 +304,11 @@ std::u16string cannotConnect(std::u16string_view display) {
            u": no window system answers there; --create and --help work without one.";
 }
 
+std::u16string windowSystemFailed(std::u16string_view reason) {
+    return u"the window system could not start: " + std::u16string(reason) +
+           u" --create and --help work without one.";
+}
+
 std::u16string unknownPattern(std::u16string_view name) {
     return u"There is no pattern " + quoted(name) +
            u": the patterns are cycle, wave, sweep and "

@@ -94,6 +94,8 @@ inline constexpr std::u16string_view kSeedNeedsRandom = u"--seed is for --patter
 std::u16string unknownPattern(std::u16string_view name);
 // No window system could be started: the display is unset, or names none that answers.
 std::u16string cannotConnect(std::u16string_view display);
+// No window system could be started for another reason, told by the toolkit in its own words.
+std::u16string windowSystemFailed(std::u16string_view reason);
 // A value given on the command line holds bytes that are not text in the system's encoding.
 std::u16string notText(std::u16string_view option, std::u16string_view value,
                        std::u16string_view encoding);

@@ -400,6 +400,11 @@ void TestCommandLine::saysWhenThereIsNoDisplay_data() {
     QTest::newRow("a display nothing answers on")
         << QStringList{} << u":987"_s << QString() << 1
         << u"vexlume-script-maker: cannot connect to the display \u201c:987\u201d: no window system answers there; --create and --help work without one.\n"_s;
+    // The toolkit's own reason, and the list of the plugins there are, which this machine's
+    // toolkit decides: at least the one the suite runs on.
+    QTest::newRow("a window system that does not exist")
+        << QStringList{} << u":987"_s << u"nosuch"_s << 1
+        << u"vexlume-script-maker: the window system could not start: Could not find the Qt platform plugin \"nosuch\" in \"\". Available platform plugins are: "_s;
     QTest::newRow("an unknown option, no display")
         << QStringList{u"--bogus"_s} << QString() << QString() << 2 << u"Unknown option 'bogus'."_s;
     QTest::newRow("a toolkit option is known without a display")
@@ -498,6 +503,13 @@ void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
     QTest::newRow("a Latin-1 file name")
         << latin1 << u"--create --steps 1 --output \"$(printf '\\351.cfg')\""_s << 0 << QByteArray()
         << QByteArray("\xe9.cfg:") + steps(1) << QString();
+    // Where the encoding has no curly quotes, straight ones stand for them, never "?".
+    QTest::newRow("a message under Latin-1")
+        << latin1 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
+        << u"vexlume-script-maker: The Steps value \"40000\" is out of range."_s;
+    QTest::newRow("a message under UTF-8")
+        << utf8 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
+        << u"vexlume-script-maker: The Steps value \u201c40000\u201d is out of range."_s;
     QTest::newRow("a name that is not UTF-8")
         << utf8 << u"--create --name \"$(printf 'Andr\\351')\""_s << 2 << QByteArray()
         << QByteArray()
