@@ -215,6 +215,12 @@ std::u16string openFailed(std::u16string_view path, std::u16string_view reason) 
            u"\n\nThe script was not changed.";
 }
 
+std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host) {
+    // A URL, not a path: its slashes stay as they are on every system.
+    return u"Could not open " + quoted(url) + u": it is on another computer, " + quoted(host) +
+           u", and only this computer's files can be added.\n\nThe script was not changed.";
+}
+
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding) {
     return u"Some characters of " + quoted(nativePath(path)) +
            u" were not valid text in the system's encoding (" + std::u16string(encoding) +

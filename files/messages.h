@@ -58,6 +58,8 @@ std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPe
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason);
+// A dropped file's URL names another computer (host).
+std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host);
 // Asked before a file with bytes that are not text is added.
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding);
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
