@@ -21,8 +21,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 #include <variant>
 
 using namespace vexlume;
@@ -31,9 +33,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The window system's own options, which the toolkit takes out of the arguments once it starts:
-// known here too, so that the rest can be checked before there is any display.
-QStringList withoutToolkitOptions(const QStringList &arguments) {
+// The arguments without the window system's own options, which the toolkit takes out of them once
+// it starts: known here too, so that the rest can be checked before there is any display.
+struct SplitArguments {
+    QStringList rest;
+    QStringList toolkit; // each toolkit option as given, without its value
+};
+
+SplitArguments withoutToolkitOptions(const QStringList &arguments) {
     static const QStringList withValue{u"platform"_s,
                                        u"platformpluginpath"_s,
                                        u"platformtheme"_s,
@@ -55,20 +62,38 @@ QStringList withoutToolkitOptions(const QStringList &arguments) {
                                        u"qmljsdebugger"_s};
     static const QStringList alone{u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s,
                                    u"sync"_s};
-    QStringList rest;
+    SplitArguments split;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool single = argument.startsWith(u'-') && !argument.startsWith(u"--"_s);
         const QString option = single ? argument.mid(1) : QString();
         if (i > 0 && withValue.contains(option)) {
+            split.toolkit << argument;
             ++i;
             continue;
         }
-        if (i > 0 && alone.contains(option))
+        if (i > 0 && alone.contains(option)) {
+            split.toolkit << argument;
             continue;
-        rest << argument;
+        }
+        split.rest << argument;
     }
-    return rest;
+    return split;
+}
+
+// The text in the locale's encoding; the messages' curly quotes and ellipsis, where it has none,
+// in plain ASCII rather than as "?".
+void print(std::FILE *stream, QString text) {
+    static constexpr std::pair<char16_t, QLatin1StringView> kPlain[] = {{u'\u201c', "\""_L1},
+                                                                        {u'\u201d', "\""_L1},
+                                                                        {u'\u2018', "'"_L1},
+                                                                        {u'\u2019', "'"_L1},
+                                                                        {u'\u2026', "..."_L1}};
+    const TextCodec codec = TextCodec::forLocale();
+    for (const auto &[typeset, plain] : kPlain)
+        if (text.contains(QChar(typeset)) && codec.encode(QStringView(&typeset, 1)).lost)
+            text.replace(QChar(typeset), plain);
+    std::fputs(codec.encode(text).bytes.constData(), stream);
 }
 
 // Starts the toolkit's window system; without one (no display, or one that cannot be reached)
@@ -101,16 +126,41 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
         if (type == QtFatalMsg) {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            const QString line =
-                QStringLiteral("%1: %2\n")
-                    .arg(QCoreApplication::applicationName(),
-                         qtString(messages::cannotConnect(display.toStdU16String())));
-            std::fputs(TextCodec::forLocale().encode(line).bytes.constData(), stderr);
+            print(stderr, QStringLiteral("%1: %2\n")
+                              .arg(QCoreApplication::applicationName(), whyNoWindow(text)));
             std::_Exit(1);
         }
         held().push_back(
             {type, {context.file, context.function, context.category, context.line}, text});
+    }
+    // The display when the toolkit could not reach it; otherwise the toolkit's own reason (a
+    // platform plugin missing, and those there are), told on one line.
+    static QString whyNoWindow(const QString &fatal) {
+        const auto category = [](const Held &message, const char *name) {
+            return message.context.category && std::strcmp(message.context.category, name) == 0;
+        };
+        const bool unreachable = std::any_of(held().begin(), held().end(), [&](const Held &m) {
+            return category(m, "qt.qpa.xcb") && m.message.startsWith(u"could not connect"_s);
+        });
+        if (unreachable)
+            return qtString(
+                messages::cannotConnect(qEnvironmentVariable("DISPLAY").toStdU16String()));
+        QStringList reasons;
+        for (const Held &message : held())
+            if (category(message, "qt.qpa.plugin") &&
+                (message.type == QtWarningMsg || message.type == QtCriticalMsg))
+                reasons << message.message;
+        // The first paragraph is the toolkit's advice to reinstall; the rest lists the plugins.
+        QStringList paragraphs = fatal.split(u"\n\n"_s, Qt::SkipEmptyParts);
+        if (paragraphs.size() > 1)
+            paragraphs.removeFirst();
+        reasons << paragraphs;
+        for (QString &reason : reasons) {
+            reason = reason.simplified();
+            if (!reason.endsWith(u'.'))
+                reason += u'.';
+        }
+        return qtString(messages::windowSystemFailed(reasons.join(u' ').toStdU16String()));
     }
 
     QtMessageHandler previous_ = nullptr;
@@ -122,10 +172,6 @@ QStringList argumentsOf(int argc, char *argv[]) {
     return programArguments(argc, argv, TextCodec::forLocale());
 }
 
-void print(std::FILE *stream, const QString &text) {
-    std::fputs(TextCodec::forLocale().encode(text).bytes.constData(), stream);
-}
-
 QString withDefault(std::u16string_view description, std::u16string_view value) {
     return QStringLiteral("%1 (%2).").arg(qtString(description), qtString(value));
 }
@@ -133,8 +179,12 @@ QString withDefault(std::u16string_view description, std::u16string_view value) 
 // The command line: the window's options, and those of a script made without it.
 struct CommandLine {
     QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
+    // Not the parser's own, which adds a --help-all that would list the toolkit's options, and
+    // the toolkit is not started to answer help.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
     QCommandLineOption create{QStringLiteral("create"),
                               QStringLiteral("Write a script without opening the window: what "
                                              "Create script and Save As write from an empty "
@@ -158,7 +208,7 @@ struct CommandLine {
                                QStringLiteral("Colour every name by a pattern, as Colour names "
                                               "does: cycle, wave, sweep or random."),
                                QStringLiteral("PATTERN")};
-    QCommandLineOption colours{QStringLiteral("colours"),
+    QCommandLineOption colours{{QStringLiteral("colours"), QStringLiteral("colors")},
                                QStringLiteral("The colour digits of the pattern, in order "
                                               "(1234567)."),
                                QStringLiteral("DIGITS")};
@@ -170,17 +220,23 @@ struct CommandLine {
     CommandLine() {
         parser.setApplicationDescription(
             QStringLiteral("Writes flashing-name scripts for the game's console."));
-        parser.addOptions({create, tag, name, steps, wait, output, pattern, colours, seed});
+        parser.addOptions(
+            {help, version, create, tag, name, steps, wait, output, pattern, colours, seed});
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("Files to open, as File > Open does."),
                                      QStringLiteral("[FILE...]"));
     }
 
-    // The parser names the program from the application object, which help and version answer
-    // without.
+    // The parser names the program by the path it was started with, or by a placeholder before
+    // there is an application object; the user knows it by its name.
     QString usage() const {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QCoreApplication::applicationName());
+        const QString called = QCoreApplication::instance()
+                                   ? QCoreApplication::arguments().constFirst()
+                                   : QStringLiteral("<executable_name>");
+        QString text = parser.helpText();
+        if (const qsizetype at = text.indexOf(called); at >= 0)
+            text.replace(at, called.size(), QCoreApplication::applicationName());
+        return text;
     }
     int refuse(const QString &error) const {
         print(stderr, error + QLatin1Char('\n') + usage());
@@ -232,9 +288,9 @@ struct CommandLine {
         options.pattern = *found;
         if (parser.isSet(colours)) {
             const QString digits = parser.value(colours);
-            const bool valid = !digits.isEmpty() &&
-                               std::all_of(digits.begin(), digits.end(),
-                                           [](QChar c) { return c.isDigit() && c < u'\x80'; });
+            const bool valid =
+                !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
             if (!valid)
                 return qtString(messages::notColours(digits.toStdU16String()));
             options.colours = digits.toStdU16String();
@@ -242,10 +298,14 @@ struct CommandLine {
         if (parser.isSet(seed)) {
             if (options.pattern != ColourPattern::Random)
                 return qtString(messages::kSeedNeedsRandom);
-            bool whole = false;
+            // Digits alone: the number reader would also take spaces around it and a sign.
             const QString text = parser.value(seed);
-            const qulonglong value = text.toULongLong(&whole);
-            if (!whole || text.startsWith(u'+') || value > 0xFFFFFFFFu)
+            const bool digits =
+                !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; });
+            bool whole = false;
+            const qulonglong value = digits ? text.toULongLong(&whole) : 0;
+            if (!whole || value > 0xFFFFFFFFu)
                 return qtString(messages::notASeed(text.toStdU16String()));
             options.seed = std::uint32_t(value);
         } else {
@@ -297,24 +357,28 @@ int main(int argc, char *argv[]) {
     // Help, version and --create are answered before the window system is needed, so they work
     // without a display.
     CommandLine line;
-    const bool parsed = line.parser.parse(withoutToolkitOptions(argumentsOf(argc, argv)));
-    const bool helpWanted =
-        line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"));
-    if (helpWanted || line.parser.isSet(line.version)) {
-        print(stdout, helpWanted
-                          ? line.usage()
-                          : QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                          QCoreApplication::applicationVersion()));
+    const SplitArguments arguments = withoutToolkitOptions(argumentsOf(argc, argv));
+    // A word not understood is refused before anything is answered, so that no mistyped option
+    // passes unseen.
+    if (!line.parser.parse(arguments.rest))
+        return line.refuse(line.parser.errorText());
+    if (line.parser.isSet(line.help)) {
+        print(stdout, line.usage());
         return 0;
     }
-    if (line.parser.isSet(line.create))
-        return parsed ? createWithoutWindow(argc, argv, line)
-                      : line.refuse(line.parser.errorText());
-    if (!parsed)
-        return line.refuse(line.parser.errorText());
-    const QString needsCreate = qtString(messages::kScriptOptionsNeedCreate);
+    if (line.parser.isSet(line.version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (line.parser.isSet(line.create)) {
+        if (!arguments.toolkit.isEmpty()) // no toolkit starts to take them
+            return line.refuse(qtString(
+                messages::windowOptionWithCreate(arguments.toolkit.constFirst().toStdU16String())));
+        return createWithoutWindow(argc, argv, line);
+    }
     if (line.anyScriptOption())
-        return line.refuse(needsCreate);
+        return line.refuse(qtString(messages::kScriptOptionsNeedCreate));
 
     std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv); // takes the toolkit's own options out of the arguments

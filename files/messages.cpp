@@ -60,6 +60,10 @@ std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reas
 std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, std::u16string_view separator) {
     std::u16string sentence = u"Could not save " + quoted(nativePath(path)) + u": ";
+    // Where there is no folder there was no file to keep.
+    if (error.kind == FileError::Kind::FolderMissing)
+        return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
+               u"Nothing was written";
     if (error.kind != FileError::Kind::BackupKept)
         return sentence + sentenceEnd(reason(error, maxInputBytes)) + std::u16string(separator) +
                u"The file on disk was not changed";
@@ -185,6 +189,8 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::OwnerNotKept:
         return u"it belongs to another owner or group, which the saved file could not keep (" +
                error.reason + u")";
+    case FileError::Kind::FolderMissing:
+        return u"its folder " + quoted(nativePath(error.reason)) + u" does not exist";
     case FileError::Kind::FolderRefused: {
         const auto [folder, why] = namedReason(error.reason);
         return u"its folder " + quoted(nativePath(folder)) +
@@ -209,6 +215,12 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
     return u"Could not open " + quoted(nativePath(path)) + u": " + sentenceEnd(reason) +
            u"\n\nThe script was not changed.";
+}
+
+std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host) {
+    // A URL, not a path: its slashes stay as they are on every system.
+    return u"Could not open " + quoted(url) + u": it is on another computer, " + quoted(host) +
+           u", and only this computer's files can be added.\n\nThe script was not changed.";
 }
 
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding) {
@@ -287,6 +299,10 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
     return u"--create opens no files: " + std::u16string(path);
 }
 
+std::u16string windowOptionWithCreate(std::u16string_view option) {
+    return std::u16string(option) + u" is an option of the window, which --create does not open";
+}
+
 std::u16string cannotConnect(std::u16string_view display) {
     if (display.empty())
         return u"cannot connect to the display: none is set (DISPLAY is empty); --create and "
@@ -294,6 +310,11 @@ std::u16string cannotConnect(std::u16string_view display) {
                u"work without one.";
     return u"cannot connect to the display " + quoted(display) +
            u": no window system answers there; --create and --help work without one.";
+}
+
+std::u16string windowSystemFailed(std::u16string_view reason) {
+    return u"the window system could not start: " + std::u16string(reason) +
+           u" --create and --help work without one.";
 }
 
 std::u16string unknownPattern(std::u16string_view name) {
@@ -315,7 +336,8 @@ std::u16string notColours(std::u16string_view colours) {
 }
 
 std::u16string notASeed(std::u16string_view seed) {
-    return u"The seed " + quoted(seed) + u" is not a whole number from 0 to 4294967295.";
+    return u"The seed " + quoted(seed) +
+           u" is not a whole number from 0 to 4294967295 written in the digits 0 to 9.";
 }
 
 std::u16string oneLine(std::u16string_view message) {

@@ -58,6 +58,8 @@ std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPe
 std::u16string reason(const FileError &error, std::int64_t maxInputBytes);
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason);
+// A dropped file's URL names another computer (host).
+std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host);
 // Asked before a file with bytes that are not text is added.
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding);
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
@@ -84,6 +86,8 @@ std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view
                                    std::u16string_view backup);
 std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);
+// One of the toolkit's options for the window, such as "-name", given with --create.
+std::u16string windowOptionWithCreate(std::u16string_view option);
 inline constexpr std::u16string_view kScriptOptionsNeedCreate =
     u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create";
 inline constexpr std::u16string_view kPatternOptionsNeedPattern =
@@ -92,6 +96,8 @@ inline constexpr std::u16string_view kSeedNeedsRandom = u"--seed is for --patter
 std::u16string unknownPattern(std::u16string_view name);
 // No window system could be started: the display is unset, or names none that answers.
 std::u16string cannotConnect(std::u16string_view display);
+// No window system could be started for another reason, told by the toolkit in its own words.
+std::u16string windowSystemFailed(std::u16string_view reason);
 // A value given on the command line holds bytes that are not text in the system's encoding.
 std::u16string notText(std::u16string_view option, std::u16string_view value,
                        std::u16string_view encoding);

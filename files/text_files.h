@@ -27,6 +27,7 @@ struct FileError {
         NoRoom,            // the file system took no more data, and gave no reason
         OwnerNotKept,      // the file replaced has an owner or group the new one cannot take
         AttributesNotKept, // ... extended attributes (access lists among them) it cannot take
+        FolderMissing,     // the file's folder does not exist: reason names it
         FolderRefused,     // the file may be written, but its folder takes no new file: reason
                            // names the folder, and the system's reason follows a newline
         BackupKept,        // a file of several names, written in place, failed and its old

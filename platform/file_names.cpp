@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -33,6 +34,12 @@ QString programFileName(const QUrl &url, const TextCodec &codec) {
     const QByteArray path =
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return programFileName(path, codec);
+}
+
+bool isOnThisComputer(const QUrl &url) {
+    const QString host = url.host();
+    return host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0 ||
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 
 QString qtFileName(const QString &programName, const TextCodec &codec) {

@@ -20,6 +20,9 @@ QString programFileName(const QByteArray &bytes, const TextCodec &codec);
 QString programFileName(const QString &qtName, const TextCodec &codec);
 // A dropped file's name, from the exact bytes of its URL.
 QString programFileName(const QUrl &url, const TextCodec &codec);
+// Whether a file URL names a file of this computer: no host, "localhost" or this one's name. The
+// same path on another computer is another file.
+bool isOnThisComputer(const QUrl &url);
 QString qtFileName(const QString &programName, const TextCodec &codec);
 // The program's arguments as it holds names: on Windows from the UTF-16 command line, which the
 // 8-bit one would give with the characters outside the ANSI code page replaced.

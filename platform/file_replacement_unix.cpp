@@ -406,6 +406,12 @@ FileStatus openOld(const Place &place, std::optional<Opened> &old) {
     return std::nullopt;
 }
 
+// The folder as the user reads it in a message: absolute and clean.
+std::u16string shownFolder(const QByteArray &folder, const TextCodec &codec) {
+    return QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(codec.decode(folder).text))
+        .toStdU16String();
+}
+
 } // namespace
 
 FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteArray &name,
@@ -424,8 +430,12 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
     do
         folder = ::open(place.folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     while (folder < 0 && errno == EINTR);
-    if (folder < 0)
-        return systemError(errno);
+    if (folder < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return FileError{FileError::Kind::FolderMissing, shownFolder(place.folderPath, codec)};
+        return systemError(error);
+    }
     place.folder.reset(folder);
 
     std::optional<Opened> old;
@@ -438,10 +448,8 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
         if (!old || (error != EACCES && error != EPERM && error != EROFS))
             return systemError(error);
         // The file itself may be written: it is its folder that takes no new file beside it.
-        const QString shown =
-            QDir(QDir::currentPath()).absoluteFilePath(codec.decode(place.folderPath).text);
-        return FileError{FileError::Kind::FolderRefused, QDir::cleanPath(shown).toStdU16String() +
-                                                             u"\n" + systemError(error).reason};
+        return FileError{FileError::Kind::FolderRefused,
+                         shownFolder(place.folderPath, codec) + u"\n" + systemError(error).reason};
     }
     return std::make_unique<UnixReplacement>(std::move(place), std::move(old), std::move(created),
                                              codec);

@@ -162,18 +162,21 @@ void ScriptEditor::contextMenuEvent(QContextMenuEvent *event) {
     menu->popup(at);
 }
 
-QStringList ScriptEditor::droppedFiles(const QMimeData *data) const {
+ScriptEditor::DroppedFiles ScriptEditor::droppedFiles(const QMimeData *data) const {
     if (!data || !data->hasUrls() ||
         !isSignalConnected(QMetaMethod::fromSignal(&ScriptEditor::filesDropped)))
         return {};
     const TextCodec codec = TextCodec::forLocale();
-    QStringList paths;
+    DroppedFiles files;
     for (const QUrl &url : data->urls()) {
         if (!url.isLocalFile())
             return {};
-        paths << programFileName(url, codec);
+        if (isOnThisComputer(url))
+            files.paths << programFileName(url, codec);
+        else
+            files.elsewhere << url;
     }
-    return paths;
+    return files;
 }
 
 void ScriptEditor::dragEnterEvent(QDragEnterEvent *event) {
@@ -223,15 +226,23 @@ void ScriptEditor::keyPressEvent(QKeyEvent *event) {
 }
 
 void ScriptEditor::dropEvent(QDropEvent *event) {
-    const QStringList paths = droppedFiles(event->mimeData());
-    if (paths.isEmpty()) {
+    const DroppedFiles files = droppedFiles(event->mimeData());
+    if (files.isEmpty()) {
         return insertGuarded(
             messages::kDropTitle, messages::kDropWork,
             [event] { return event->mimeData() ? event->mimeData()->text() : QString(); },
             [this, event] { QsciScintilla::dropEvent(event); });
     }
     event->acceptProposedAction();
-    emit filesDropped(paths);
+    // Nothing of a drop is added while part of it is another computer's.
+    if (!files.elsewhere.isEmpty()) {
+        const QUrl &url = files.elsewhere.constFirst();
+        return emit refused(
+            qtString(messages::kDropTitle),
+            qtString(messages::onAnotherComputer(url.toDisplayString().toStdU16String(),
+                                                 url.host().toStdU16String())));
+    }
+    emit filesDropped(files.paths);
 }
 
 void ScriptEditor::focusInEvent(QFocusEvent *event) {

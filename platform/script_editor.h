@@ -61,8 +61,14 @@ protected:
 private:
     // Tells assistive tools where the caret and the selection are, in UTF-16 positions.
     void tellCaretAndSelection();
-    // The local files a drag carries, when someone takes dropped files and all it carries are.
-    QStringList droppedFiles(const QMimeData *data) const;
+    // The files a drag carries, when someone takes dropped files and all it carries are files:
+    // their names here, and any URL of another computer's file, which is refused.
+    struct DroppedFiles {
+        QStringList paths;
+        QList<QUrl> elsewhere;
+        bool isEmpty() const { return paths.isEmpty() && elsewhere.isEmpty(); }
+    };
+    DroppedFiles droppedFiles(const QMimeData *data) const;
     // Inserts text the way insert does, unless the text would overflow the script, or memory
     // runs out.
     void insertGuarded(std::u16string_view title, std::u16string_view what,

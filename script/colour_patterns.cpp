@@ -6,6 +6,7 @@
 #include "script/script_buffer.h"
 #include "script/utf16.h"
 
+#include <algorithm>
 #include <random>
 
 namespace vexlume {
@@ -215,13 +216,20 @@ bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options) {
 }
 
 std::optional<ColourPattern> patternNamed(std::u16string_view name) {
-    if (name == u"cycle")
+    // In any case: the dialog shows "Wave", the help "wave". Only ASCII letters fold, so that no
+    // other character can stand for one of them.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const auto is = [&](std::u16string_view known) {
+        return std::equal(name.begin(), name.end(), known.begin(), known.end(),
+                          [&](char16_t a, char16_t b) { return lower(a) == b; });
+    };
+    if (is(u"cycle"))
         return ColourPattern::Cycle;
-    if (name == u"wave")
+    if (is(u"wave"))
         return ColourPattern::Wave;
-    if (name == u"sweep")
+    if (is(u"sweep"))
         return ColourPattern::Sweep;
-    if (name == u"random")
+    if (is(u"random"))
         return ColourPattern::Random;
     return std::nullopt;
 }

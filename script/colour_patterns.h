@@ -63,7 +63,7 @@ std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t
 // nothing changed, when there is no name line to colour.
 bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options);
 
-// A pattern by its name on the command line ("cycle", "wave", "sweep", "random").
+// A pattern by its name on the command line ("cycle", "wave", "sweep", "random"), in any case.
 std::optional<ColourPattern> patternNamed(std::u16string_view name);
 
 } // namespace vexlume

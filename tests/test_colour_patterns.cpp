@@ -187,7 +187,9 @@ void TestColourPatterns::namesThePatterns() {
     QCOMPARE(patternNamed(u"wave"), ColourPattern::Wave);
     QCOMPARE(patternNamed(u"sweep"), ColourPattern::Sweep);
     QCOMPARE(patternNamed(u"random"), ColourPattern::Random);
-    QCOMPARE(patternNamed(u"Cycle"), std::nullopt);
+    QCOMPARE(patternNamed(u"Wave"), ColourPattern::Wave);
+    QCOMPARE(patternNamed(u"wav"), std::nullopt);
+    QCOMPARE(patternNamed(u"waves"), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestColourPatterns)

@@ -36,9 +36,10 @@ struct Run {
     QByteArray out, err;
 };
 
-// The program with no display at all, as on a build machine, or with a DISPLAY given.
+// The program with no display at all, as on a build machine, or with a DISPLAY or a window
+// system (QT_QPA_PLATFORM) given.
 Run runProgram(const QStringList &arguments, const QString &locale = {},
-               const QString &display = {}) {
+               const QString &display = {}, const QString &platform = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!locale.isEmpty())
         environment.insert(u"LC_ALL"_s, locale);
@@ -46,7 +47,7 @@ Run runProgram(const QStringList &arguments, const QString &locale = {},
     if (!display.isEmpty())
         environment.insert(u"DISPLAY"_s, display);
     environment.remove(u"WAYLAND_DISPLAY"_s);
-    environment.insert(u"QT_QPA_PLATFORM"_s, QString());
+    environment.insert(u"QT_QPA_PLATFORM"_s, platform);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROGRAM), arguments);
@@ -113,6 +114,8 @@ private slots:
     void takesArgumentsAsTheLocalesBytes();
     void writesWhatTheWindowWrites();
     void colourNamesWritesWhatThePatternWrites();
+    void namesTheProgramInItsUsage_data();
+    void namesTheProgramInItsUsage();
     void helpListsEveryOption();
 
 private:
@@ -158,6 +161,17 @@ void TestCommandLine::createsTheScript_data() {
         << QByteArray("set name ^0a^7bc\r\nwait 10\r\nset name ^7a^0b^7c\r\nwait 10\r\n\r\n");
     QTest::newRow("a pattern over no step")
         << QStringList{u"--steps"_s, u"0"_s, u"--pattern"_s, u"wave"_s} << steps(0);
+    QTest::newRow("a pattern named as the dialog names it")
+        << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"ab c"_s,      u"--steps"_s,
+                       u"2"_s,     u"--pattern"_s, u"Wave"_s,   u"--colours"_s, u"12"_s}
+        << QByteArray("set name ^1a^2b ^1c\r\nwait 10\r\nset name ^2a^1b ^2c\r\nwait 10\r\n\r\n");
+    QTest::newRow("a pattern in capitals")
+        << QStringList{u"--steps"_s, u"1"_s, u"--pattern"_s, u"CYCLE"_s}
+        << QByteArray("set name ^1-=ZOK=-Quillo-\r\nwait 10\r\n\r\n");
+    QTest::newRow("--colors, spelt the other way")
+        << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"ab c"_s,     u"--steps"_s,
+                       u"2"_s,     u"--pattern"_s, u"wave"_s,   u"--colors"_s, u"12"_s}
+        << QByteArray("set name ^1a^2b ^1c\r\nwait 10\r\nset name ^2a^1b ^2c\r\nwait 10\r\n\r\n");
 }
 
 void TestCommandLine::createsTheScript() {
@@ -210,9 +224,37 @@ void TestCommandLine::refusesBadArguments_data() {
     QTest::newRow("a seed for another pattern")
         << QStringList{u"--create"_s, u"--pattern"_s, u"cycle"_s, u"--seed"_s, u"1"_s}
         << u"--seed is for --pattern random only"_s;
-    QTest::newRow("a negative seed")
-        << QStringList{u"--create"_s, u"--pattern"_s, u"random"_s, u"--seed"_s, u"-1"_s}
-        << u"The seed \u201c-1\u201d is not a whole number from 0 to 4294967295."_s;
+    // The game reads only the digits 0 to 9 after a caret: Arabic-Indic and fullwidth digits
+    // are digits of other scripts.
+    for (const QString &colours : {u"\u0661\u0662"_s, u"1\uff12"_s})
+        QTest::addRow("colours in the digits \"%s\"", qPrintable(colours))
+            << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, colours}
+            << u"The colours \u201c"_s + colours +
+                   u"\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
+    const auto notASeed = [](const QString &seed) {
+        return u"The seed \u201c"_s + seed +
+               u"\u201d is not a whole number from 0 to 4294967295 written in the digits 0 to 9."_s;
+    };
+    for (const QString &seed :
+         {u"-1"_s, u"+5"_s, u" +5"_s, u" 5"_s, u"5 "_s, u"4294967296"_s, u"\u0665"_s, u""_s})
+        QTest::addRow("a seed of \"%s\"", qPrintable(seed))
+            << QStringList{u"--create"_s, u"--pattern"_s, u"random"_s, u"--seed"_s, seed}
+            << notASeed(seed);
+    // Nothing is answered while a word is not understood, as -z alone is refused.
+    QTest::newRow("a short option unknown beside -v")
+        << QStringList{u"-zv"_s} << u"Unknown option 'z'."_s;
+    QTest::newRow("a short option unknown beside -h")
+        << QStringList{u"--create"_s, u"-zh"_s} << u"Unknown option 'z'."_s;
+    QTest::newRow("an unknown option with --help")
+        << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
+    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << u"Unknown option 'help-all'."_s;
+    // The window's options are taken only by the window.
+    QTest::newRow("a window option with a value, with --create")
+        << QStringList{u"--create"_s, u"-name"_s, u"evil"_s}
+        << u"-name is an option of the window, which --create does not open"_s;
+    QTest::newRow("a window option alone, with --create")
+        << QStringList{u"--create"_s, u"-reverse"_s}
+        << u"-reverse is an option of the window, which --create does not open"_s;
 }
 
 void TestCommandLine::refusesBadArguments() {
@@ -349,33 +391,47 @@ void TestCommandLine::aFileSizeLimitIsAFailedWrite() {
 void TestCommandLine::saysWhenThereIsNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error"); // the start of the first line
     QTest::newRow("no display")
-        << QStringList{} << QString() << 1
+        << QStringList{} << QString() << QString() << 1
         << u"vexlume-script-maker: cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.\n"_s;
     QTest::newRow("a display nothing answers on")
-        << QStringList{} << u":987"_s << 1
+        << QStringList{} << u":987"_s << QString() << 1
         << u"vexlume-script-maker: cannot connect to the display \u201c:987\u201d: no window system answers there; --create and --help work without one.\n"_s;
+    // The toolkit's own reason, and the list of the plugins there are, which this machine's
+    // toolkit decides: at least the one the suite runs on.
+    QTest::newRow("a window system that does not exist")
+        << QStringList{} << u":987"_s << u"nosuch"_s << 1
+        << u"vexlume-script-maker: the window system could not start: Could not find the Qt platform plugin \"nosuch\" in \"\". Available platform plugins are: "_s;
     QTest::newRow("an unknown option, no display")
-        << QStringList{u"--bogus"_s} << QString() << 2 << u"Unknown option 'bogus'."_s;
+        << QStringList{u"--bogus"_s} << QString() << QString() << 2 << u"Unknown option 'bogus'."_s;
     QTest::newRow("a toolkit option is known without a display")
-        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString() << 2
+        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString() << QString()
+        << 2
         << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
 }
 
 void TestCommandLine::saysWhenThereIsNoDisplay() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, display);
+    QFETCH(QString, platform);
     QFETCH(int, status);
     QFETCH(QString, error);
-    const Run run = runProgram(arguments, {}, display);
+    const Run run = runProgram(arguments, {}, display, platform);
     QCOMPARE(run.status, status);
     const QString err = QString::fromUtf8(run.err);
-    if (status == 1)
-        QCOMPARE(err, error); // one line, and nothing of the toolkit's
-    else
+    if (status == 1) {
+        // One line, and nothing else of the toolkit's.
+        QVERIFY2(err.startsWith(error), qPrintable(err));
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY(err.endsWith(u" --create and --help work without one.\n"_s));
+        if (!platform.isEmpty())
+            QVERIFY2(err.contains(u"offscreen"_s), qPrintable(err));
+    } else {
         QCOMPARE(err.section(u'\n', 0, 0), error);
+    }
     if (status == 2)
         QVERIFY(err.contains(u"Usage: vexlume-script-maker"_s));
 }
@@ -393,23 +449,25 @@ void TestCommandLine::writesTheFileItIsTold() {
 
 void TestCommandLine::writesNothingWhenTheFileCannotBeWritten_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("ending"); // after "Could not save “path”: "; %1 is the test folder
+    // There was no file, so nothing says what became of one.
     QTest::newRow("parent folder missing")
-        << u"missing/out.cfg"_s << u"No such file or directory"_s;
-    QTest::newRow("a folder") << u"existing"_s << u"it is a folder, not a file"_s;
+        << u"missing/out.cfg"_s
+        << u"its folder \u201c%1/missing\u201d does not exist. Nothing was written."_s;
+    QTest::newRow("a folder") << u"existing"_s
+                              << u"it is a folder, not a file. The file on disk was not changed."_s;
 }
 
 void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
     QFETCH(QString, name);
-    QFETCH(QString, reason);
+    QFETCH(QString, ending);
     QVERIFY(QDir(folder->path()).mkdir(u"existing"_s));
     const QString path = folder->filePath(name);
     const Run run = runProgram({u"--create"_s, u"--output"_s, path});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err), u"vexlume-script-maker: Could not save \u201c"_s + path +
-                                             u"\u201d: "_s + reason +
-                                             u". The file on disk was not changed.\n"_s);
+                                             u"\u201d: "_s + ending.arg(folder->path()) + u"\n"_s);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
 }
 
@@ -445,6 +503,13 @@ void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
     QTest::newRow("a Latin-1 file name")
         << latin1 << u"--create --steps 1 --output \"$(printf '\\351.cfg')\""_s << 0 << QByteArray()
         << QByteArray("\xe9.cfg:") + steps(1) << QString();
+    // Where the encoding has no curly quotes, straight ones stand for them, never "?".
+    QTest::newRow("a message under Latin-1")
+        << latin1 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
+        << u"vexlume-script-maker: The Steps value \"40000\" is out of range."_s;
+    QTest::newRow("a message under UTF-8")
+        << utf8 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
+        << u"vexlume-script-maker: The Steps value \u201c40000\u201d is out of range."_s;
     QTest::newRow("a name that is not UTF-8")
         << utf8 << u"--create --name \"$(printf 'Andr\\351')\""_s << 2 << QByteArray()
         << QByteArray()
@@ -520,13 +585,35 @@ void TestCommandLine::colourNamesWritesWhatThePatternWrites() {
     QVERIFY(run.out.startsWith("set name ^1-=ZOK=-Quillo-\r\nwait 10\r\nset name ^2"));
 }
 
+// The usage names the program as the user calls it, not the folder it was built in.
+void TestCommandLine::namesTheProgramInItsUsage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0;
+    QTest::newRow("refused before the window") << QStringList{u"--bogus"_s} << 2;
+    QTest::newRow("refused by --create") << QStringList{u"--create"_s, u"a.cfg"_s} << 2;
+}
+
+void TestCommandLine::namesTheProgramInItsUsage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.status, status);
+    const QByteArray shown = status == 0 ? run.out : run.err;
+    QVERIFY2(shown.contains("\nUsage: vexlume-script-maker [options] [FILE...]\n") ||
+                 shown.startsWith("Usage: vexlume-script-maker [options] [FILE...]\n"),
+             shown.constData());
+}
+
 void TestCommandLine::helpListsEveryOption() {
     const Run run = runProgram({u"--help"_s});
     QCOMPARE(run.status, 0);
-    for (const char *option : {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>",
-                               "--output <FILE>", "--pattern <PATTERN>", "--colours <DIGITS>",
-                               "--seed <N>", "[FILE...]", "--help", "--version"})
+    for (const char *option :
+         {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>", "--output <FILE>",
+          "--pattern <PATTERN>", "--colours, --colors <DIGITS>", "--seed <N>", "[FILE...]",
+          "--help", "--version"})
         QVERIFY2(run.out.contains(option), option);
+    QVERIFY(!run.out.contains("--help-all")); // the toolkit's options are not listed
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -39,6 +39,8 @@ private slots:
     void keepsAByteOrderMarkThroughOpenAndSave();
     void dropOpensFilesAndInsertsText_data();
     void dropOpensFilesAndInsertsText();
+    void dropTakesOnlyThisComputersFiles_data();
+    void dropTakesOnlyThisComputersFiles();
 };
 
 // A long Open goes into the editor in steps, yet Ctrl+Z takes the whole of it back at once.
@@ -249,6 +251,45 @@ void TestForm1Files::dropOpensFilesAndInsertsText() {
         QTRY_COMPARE(window.prompts->errors.size(), 1);
         QVERIFY2(window.prompts->errors[0].contains(error), qPrintable(window.prompts->errors[0]));
     }
+    QTRY_COMPARE(this->text(), expected);
+    QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
+}
+
+// A file URL names its computer: one of another is refused, and never read as the file of the
+// same path here.
+void TestForm1Files::dropTakesOnlyThisComputersFiles_data() {
+    QTest::addColumn<QString>("url"); // %1 is the test folder
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("error"); // the one message expected, if any
+    QTest::newRow("no host") << u"file://%1/one.cfg"_s << u"mine\r\nset name a\r\n"_s << u""_s;
+    QTest::newRow("localhost") << u"file://localhost%1/one.cfg"_s << u"mine\r\nset name a\r\n"_s
+                               << u""_s;
+    QTest::newRow("another computer")
+        << u"file://otherhost%1/one.cfg"_s << u"mine\r\n"_s
+        << u"Could not open \u201cfile://otherhost%1/one.cfg\u201d: it is on another computer, "
+           u"\u201cotherhost\u201d, and only this computer's files can be added.\n\nThe script "
+           u"was not changed."_s;
+}
+
+void TestForm1Files::dropTakesOnlyThisComputersFiles() {
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
+    editor()->buffer().SetText(u"mine\r\n");
+    QMimeData data;
+    data.setUrls({QUrl(url.arg(folder.path()))});
+    QWidget *target = editor()->viewport();
+    const QPointF at(2, 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    if (!error.isEmpty())
+        QTRY_COMPARE(window.prompts->errors, QStringList{error.arg(folder.path())});
     QTRY_COMPARE(this->text(), expected);
     QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
 }
