@@ -9,19 +9,24 @@
 #include "script/memory_script_buffer.h"
 #include "script/script_options.h"
 
+#include <new>
+
 namespace vexlume {
 
 using namespace messages;
 
-CommandResult createScriptFile(const ScriptOptions &options,
-                               const std::optional<PatternOptions> &pattern,
-                               const std::optional<std::u16string> &output, TextFiles &files) {
+namespace {
+
+CommandResult createAndWrite(const ScriptOptions &options,
+                             const std::optional<PatternOptions> &pattern,
+                             const std::optional<std::u16string> &output, TextFiles &files) {
     MemoryScriptBuffer editor;
     if (const std::u16string failure = createFailure(AppendFlashScript(editor, options), options);
         !failure.empty())
         return {CommandResult::BadArguments, oneLine(failure)};
-    if (pattern)
-        ColourNames(editor, *pattern); // a script of no step has no name to colour
+    // A script of no step has no name to colour.
+    if (pattern && ColourNames(editor, *pattern) == ColourOutcome::ScriptFull)
+        return {CommandResult::BadArguments, oneLine(scriptFull())};
 
     const auto failed = [&](const FileError &error) {
         return CommandResult{CommandResult::WriteFailed,
@@ -45,6 +50,19 @@ CommandResult createScriptFile(const ScriptOptions &options,
     if (const FileStatus error = file->close())
         return failed(*error);
     return {};
+}
+
+} // namespace
+
+CommandResult createScriptFile(const ScriptOptions &options,
+                               const std::optional<PatternOptions> &pattern,
+                               const std::optional<std::u16string> &output, TextFiles &files) {
+    try {
+        return createAndWrite(options, pattern, output, files);
+    } catch (const std::bad_alloc &) {
+        // Whatever was opened for writing has been discarded on the way out.
+        return {CommandResult::WriteFailed, oneLine(notEnoughMemory(u"create the script"))};
+    }
 }
 
 } // namespace vexlume

@@ -22,6 +22,9 @@ inline constexpr std::u16string_view kDropTitle = u"Drop";
 // What a paste and a drop of text do, as the end of "There is not enough memory to …".
 inline constexpr std::u16string_view kPasteWork = u"paste the text";
 inline constexpr std::u16string_view kDropWork = u"add the dropped text";
+inline constexpr std::u16string_view kColourNamesWork = u"colour the names";
+inline constexpr std::u16string_view kPlayTitle = u"Play script";
+inline constexpr std::u16string_view kPlayWork = u"play the script";
 // What Colour names will do by the pattern: the colours it uses and, for Wave and Sweep, the
 // steps a whole pass takes against the steps of the script, or of the selection when OK colours
 // only the lines selected; letters are those of the first name.
@@ -40,6 +43,7 @@ inline constexpr std::u16string_view kUnsavedScript =
 inline constexpr std::u16string_view kOpenProgress = u"Adding the file to the script\u2026";
 inline constexpr std::u16string_view kSaveProgress = u"Writing the script\u2026";
 inline constexpr std::u16string_view kCreateProgress = u"Creating the script\u2026";
+inline constexpr std::u16string_view kColourNamesProgress = u"Colouring the names\u2026";
 
 // Shown in place of a name when a swatch click put its code into the command of a set name line.
 inline constexpr std::u16string_view kCodeInsideCommand =

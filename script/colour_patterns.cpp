@@ -7,6 +7,7 @@
 #include "script/utf16.h"
 
 #include <algorithm>
+#include <new>
 #include <random>
 
 namespace vexlume {
@@ -133,13 +134,26 @@ bool endsALine(std::u16string_view text, std::size_t position) {
 
 } // namespace
 
-ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options) {
+ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options,
+                              std::size_t most, const ScriptBuffer::Progress &goOn) {
     ColouredLines result;
     // Room for a code before every letter, so that the text is not moved as it grows.
-    result.text.reserve(text.size() * 3);
+    result.text.reserve(std::min(text.size() * 3, most));
     Painter painter(options);
     std::optional<std::size_t> firstName, firstChanged;
+    std::size_t nextLook = ScriptBuffer::kStepUnits;
     for (std::size_t start = 0; start < text.size();) {
+        if (result.text.size() > most) {
+            result.tooLong = true;
+            return result;
+        }
+        if (start >= nextLook) {
+            nextLook = start + ScriptBuffer::kStepUnits;
+            if (goOn && !goOn(start, text.size())) {
+                result.cancelled = true;
+                return result;
+            }
+        }
         const auto [end, next] = lineAt(text, start);
         const std::u16string_view line = text.substr(start, end - start);
         const std::size_t at = result.text.size();
@@ -160,6 +174,7 @@ ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &op
         result.text.append(text.substr(end, next - end));
         start = next;
     }
+    result.tooLong = result.text.size() > most;
     result.firstChanged = firstChanged.value_or(firstName.value_or(0));
     return result;
 }
@@ -202,17 +217,31 @@ std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t
     return lines;
 }
 
-bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options) {
+ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
+                          const ScriptBuffer::Progress &goOn) {
     const std::u16string text = buffer.Text();
-    const auto [from, to] = reachOf(text, buffer.SelStart(), buffer.SelLength());
+    const ScriptBuffer::Selection kept{buffer.SelStart(), buffer.SelLength()};
+    const auto [from, to] = reachOf(text, kept.start, kept.length);
+    // What the coloured lines may take: the rest of the script stays.
+    const std::size_t rest = buffer.length() - (to - from);
     const ColouredLines coloured =
-        colourNameLines(std::u16string_view(text).substr(from, to - from), options);
+        colourNameLines(std::u16string_view(text).substr(from, to - from), options,
+                        ScriptBuffer::kMaxUnits - std::min(rest, ScriptBuffer::kMaxUnits), goOn);
+    if (coloured.cancelled)
+        return ColourOutcome::Cancelled;
+    if (coloured.tooLong)
+        return ColourOutcome::ScriptFull;
     if (coloured.nameLines == 0)
-        return false;
+        return ColourOutcome::NoNameLine;
     buffer.setSelection(from, to - from);
-    buffer.SetSelText(coloured.text);
+    try {
+        buffer.SetSelText(coloured.text);
+    } catch (const std::bad_alloc &) {
+        buffer.setSelection(kept.start, kept.length);
+        throw;
+    }
     buffer.SetSelStart(from + coloured.firstChanged);
-    return true;
+    return ColourOutcome::Coloured;
 }
 
 std::optional<ColourPattern> patternNamed(std::u16string_view name) {

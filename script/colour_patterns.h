@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "script/script_buffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace vexlume {
-
-class ScriptBuffer;
 
 // How the colours of a list go over the names of a script, name line k = 0, 1, 2 … in turn.
 enum class ColourPattern {
@@ -31,13 +31,19 @@ struct PatternOptions {
 // already in each name go, and a code goes before each letter (any character but a space or a
 // tab) whose colour differs from the letter's before it, and before a digit that would otherwise
 // follow a caret. Every other character, every other line and every line end stay as they are.
+// The pass stops early, with nothing more appended, once the text would grow past `most` units
+// or when goOn (told how far it has come in the text) returns false.
 struct ColouredLines {
     std::u16string text;
     std::size_t nameLines = 0; // how many were coloured
     std::size_t firstChanged =
-        0; // where the first line that changed starts (or the first name line)
+        0;                  // where the first line that changed starts (or the first name line)
+    bool tooLong = false;   // stopped past `most`
+    bool cancelled = false; // stopped by goOn
 };
-ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options);
+ColouredLines colourNameLines(std::u16string_view text, const PatternOptions &options,
+                              std::size_t most = std::u16string::npos,
+                              const ScriptBuffer::Progress &goOn = {});
 
 // The part of a text that Colour names colours: the whole lines a selection touches (a selection
 // that ends just after a line end does not touch the next line), or all of it when nothing is
@@ -59,9 +65,18 @@ std::size_t nameLineCount(std::u16string_view text);
 std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most);
 
 // Colour names in the script: the name lines the selection touches, or every one when nothing
-// is selected, as one change; the caret goes to the start of the first line changed. False, and
-// nothing changed, when there is no name line to colour.
-bool ColourNames(ScriptBuffer &buffer, const PatternOptions &options);
+// is selected, as one change; the caret goes to the start of the first line changed. The text is
+// read once; goOn is told how far the colouring has come. On any outcome but Coloured, and when
+// memory runs out (std::bad_alloc goes on to the caller), the text and the selection are as they
+// were.
+enum class ColourOutcome {
+    Coloured,
+    NoNameLine, // nothing to colour
+    ScriptFull, // the result would take the script past ScriptBuffer::kMaxUnits
+    Cancelled,  // goOn returned false
+};
+ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
+                          const ScriptBuffer::Progress &goOn = {});
 
 // A pattern by its name on the command line ("cycle", "wave", "sweep", "random"), in any case.
 std::optional<ColourPattern> patternNamed(std::u16string_view name);

@@ -136,17 +136,22 @@ private:
     const FileError failure_;
 };
 
-// A script a few units short of the most a script holds, which it only claims to be: nothing it
-// is given is kept, as nothing should be.
+// A script a few units short of the most a script holds, which it only claims to be: its text
+// reads as the one given (nothing at first), and nothing it is given is kept, as nothing should
+// be.
 class NearlyFullBuffer final : public ScriptBuffer {
 public:
     static constexpr std::size_t kRoom = 10;
+    explicit NearlyFullBuffer(std::u16string text = {})
+        : text_(std::move(text)) {}
     bool changed = false;
 
 private:
     std::size_t unitCount() const override { return kMaxUnits - kRoom; }
-    std::u16string wholeText() const override { return {}; }
-    std::u16string units(std::size_t, std::size_t) const override { return {}; }
+    std::u16string wholeText() const override { return text_; }
+    std::u16string units(std::size_t start, std::size_t count) const override {
+        return text_.substr(std::min(start, text_.size()), count);
+    }
     Selection selection() const override { return {}; }
     void replaceWhole(std::u16string_view) override { changed = true; }
     void appendUnits(std::u16string_view) override { changed = true; }
@@ -154,6 +159,8 @@ private:
     void select(Selection) override {}
     void takeFocus() override {}
     void scrollToTop() override {}
+
+    std::u16string text_;
 };
 
 } // namespace vexlume

@@ -166,7 +166,7 @@ void TestColourPatterns::coloursTheLinesTheSelectionTouches() {
     MemoryScriptBuffer buffer;
     buffer.SetText(u"wait 1\r\nset name a\r\nset name b\r\nset name c");
     buffer.setSelection(std::size_t(start), std::size_t(length));
-    QVERIFY(ColourNames(buffer, {ColourPattern::Cycle, u"123", 0}));
+    QCOMPARE(ColourNames(buffer, {ColourPattern::Cycle, u"123", 0}), ColourOutcome::Coloured);
     QCOMPARE(QString::fromStdU16String(buffer.Text()), coloured);
     QCOMPARE(buffer.SelStart(), std::size_t(caret));
     QCOMPARE(buffer.SelLength(), std::size_t{0});
@@ -176,7 +176,7 @@ void TestColourPatterns::saysWhenNoNameLineIsInReach() {
     MemoryScriptBuffer buffer;
     buffer.SetText(u"set name a\r\nwait 10\r\n");
     buffer.setSelection(13, 2);
-    QVERIFY(!ColourNames(buffer, {}));
+    QCOMPARE(ColourNames(buffer, {}), ColourOutcome::NoNameLine);
     QCOMPARE(buffer.Text(), u"set name a\r\nwait 10\r\n");
     QCOMPARE(buffer.SelStart(), std::size_t{13});
     QCOMPARE(buffer.SelLength(), std::size_t{2});

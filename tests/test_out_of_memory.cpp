@@ -8,6 +8,7 @@
 #include "tests/design.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
+#include "ui/colour_names_dialog.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -85,6 +86,8 @@ int runCase(const QString &name, const QString &folder, long headroom) {
         window.form->findChild<QLineEdit *>(u"Text4"_s)->setText(u"32767"_s);
     } else if (name == u"open") {
         window.dialog->choose(folder + u"/big.cfg"_s);
+    } else if (name == u"colour") {
+        editor->buffer().SetText(QString::fromLatin1(bigScript()).toStdU16String());
     }
     QCoreApplication::processEvents();
     const std::size_t before = editor->buffer().length();
@@ -95,6 +98,10 @@ int runCase(const QString &name, const QString &folder, long headroom) {
         window.trigger("Open");
     } else if (name == u"create" || name == u"save") {
         window.trigger(name.toLatin1().constData());
+    } else if (name == u"colour") {
+        whenModal<ColourNamesDialog>(window.form.get(),
+                                     [](ColourNamesDialog *dialog) { dialog->accept(); });
+        window.trigger("colourNames");
     } else if (name == u"paste") {
         QTest::keySequence(editor, QKeySequence::Paste);
     } else if (name == u"drop") {
@@ -123,6 +130,7 @@ class TestOutOfMemory : public QObject {
 private slots:
     void endsTheCommandWithAMessage_data();
     void endsTheCommandWithAMessage();
+    void commandLineEndsWithTheMessage();
 };
 
 void TestOutOfMemory::endsTheCommandWithAMessage_data() {
@@ -135,6 +143,8 @@ void TestOutOfMemory::endsTheCommandWithAMessage_data() {
     QTest::newRow("Open, 40 MiB") << u"open"_s << 40 << open;
     QTest::newRow("Create script, 4 MiB") << u"create"_s << 4 << create;
     QTest::newRow("Create script, 8 MiB") << u"create"_s << 8 << create;
+    QTest::newRow("Colour names") << u"colour"_s << 100
+                                  << u"There is not enough memory to colour the names."_s;
     QTest::newRow("Save As") << u"save"_s << 40 << u"There is not enough memory to save \u201c"_s;
     QTest::newRow("a dropped file") << u"drop"_s << 60 << open;
     const QString paste = u"There is not enough memory to paste the text."_s;
@@ -169,8 +179,37 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     QVERIFY2(out.contains(u"unchanged: yes"_s), qPrintable(out));
     QVERIFY(!QFile::exists(folder.filePath(u"out.cfg"_s)));
     QVERIFY2(out.contains(u"typed: yes\nundone: yes"_s), qPrintable(out));
-    const QByteArray kept = command == u"save" ? bigScript() : QByteArray("mine\r\n");
+    const QByteArray kept =
+        command == u"save" || command == u"colour" ? bigScript() : QByteArray("mine\r\n");
     QVERIFY(readBytes(folder.filePath(u"kept.cfg"_s)) == "y" + kept + "\r\n");
+}
+
+// --create --pattern with too little memory for the coloured names: the message and exit status 1,
+// the file named by --output as it was and nothing left beside it.
+void TestOutOfMemory::commandLineEndsWithTheMessage() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#endif
+    QTemporaryDir folder;
+    const QString output = folder.filePath(u"out.cfg"_s);
+    writeBytes(output, "keep me\r\n");
+    QProcess program;
+    program.setChildProcessModifier([] {
+        const rlimit limit{rlim_t(150'000) << 10, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    program.start(QString::fromLocal8Bit(PROGRAM),
+                  {u"--create"_s, u"--steps"_s, u"40"_s, u"--name"_s, QString(100'000, u'N'),
+                   u"--pattern"_s, u"random"_s, u"--output"_s, output});
+    QVERIFY(program.waitForFinished(60'000));
+    const QString told = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 1, qPrintable(told.right(2000)));
+    QVERIFY2(told.contains(u"There is not enough memory to create the script."_s),
+             qPrintable(told));
+    QCOMPARE(readBytes(output), QByteArray("keep me\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"out.cfg"_s});
 }
 
 int main(int argc, char *argv[]) {

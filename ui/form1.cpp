@@ -5,6 +5,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include "files/colour_names.h"
 #include "files/create_script.h"
 #include "files/messages.h"
 #include "platform/freed_memory.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace vexlume {
@@ -311,27 +313,39 @@ void Form1::createClick() {
 }
 
 void Form1::colourNamesClick() {
-    const std::u16string text = Text1->buffer().Text();
-    const Reach reach = reachOf(text, Text1->buffer().SelStart(), Text1->buffer().SelLength());
-    std::vector<std::u16string> lines =
-        firstNameLines(std::u16string_view(text).substr(reach.from, reach.to - reach.from), 3);
+    std::vector<std::u16string> lines;
+    std::size_t names = 0;
+    try {
+        const std::u16string text = Text1->buffer().Text();
+        const Reach reach = reachOf(text, Text1->buffer().SelStart(), Text1->buffer().SelLength());
+        const std::u16string_view reached =
+            std::u16string_view(text).substr(reach.from, reach.to - reach.from);
+        lines = firstNameLines(reached, 3);
+        names = nameLineCount(reached);
+    } catch (const std::bad_alloc &) {
+        return services_.prompts->error(messages::kColourNamesTitle,
+                                        messages::notEnoughMemory(messages::kColourNamesWork));
+    }
     if (lines.empty())
         return services_.prompts->warning(messages::kColourNamesTitle, messages::kNoNameLine);
     if (!colourNames_)
         colourNames_ = new ColourNamesDialog(this);
     colourNames_->setPreviewLines(std::move(lines));
-    colourNames_->setNameLineCount(
-        nameLineCount(std::u16string_view(text).substr(reach.from, reach.to - reach.from)),
-        Text1->buffer().SelLength() > 0);
+    colourNames_->setNameLineCount(names, Text1->buffer().SelLength() > 0);
     if (colourNames_->exec() != QDialog::Accepted)
         return;
-    const BusyWhile busy(*services_.prompts);
-    ColourNames(Text1->buffer(), colourNames_->options());
+    ColourScriptNames(Text1->buffer(), colourNames_->options(), *services_.prompts);
+    returnFreedMemory();
 }
 
 void Form1::playClick() {
-    showOnce(play_);
-    play_->play(Text1->buffer().Text());
+    try {
+        showOnce(play_);
+        play_->play(Text1->buffer().Text());
+    } catch (const std::bad_alloc &) {
+        services_.prompts->error(messages::kPlayTitle,
+                                 messages::notEnoughMemory(messages::kPlayWork));
+    }
 }
 
 void Form1::contentsClick() {

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Vexlume Team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/colour_names.h"
+
+#include "files/messages.h"
+#include "files/prompts.h"
+
+#include <new>
+
+namespace vexlume {
+
+using namespace messages;
+
+FileOutcome ColourScriptNames(ScriptBuffer &editor, const PatternOptions &options,
+                              Prompts &prompts) {
+    ColourOutcome outcome = ColourOutcome::NoNameLine;
+    try {
+        const BusyWhile busy(prompts);
+        outcome = ColourNames(editor, options, [&prompts](std::size_t done, std::size_t total) {
+            return prompts.progress(kColourNamesProgress, std::int64_t(done), std::int64_t(total));
+        });
+    } catch (const std::bad_alloc &) {
+        prompts.error(kColourNamesTitle, notEnoughMemory(kColourNamesWork));
+        return FileOutcome::Failed;
+    }
+    switch (outcome) {
+    case ColourOutcome::Coloured:
+        return FileOutcome::Done;
+    case ColourOutcome::Cancelled:
+        return FileOutcome::Cancelled;
+    case ColourOutcome::NoNameLine:
+        prompts.warning(kColourNamesTitle, kNoNameLine);
+        break;
+    case ColourOutcome::ScriptFull:
+        prompts.warning(kColourNamesTitle, scriptFull());
+        break;
+    }
+    return FileOutcome::Failed;
+}
+
+} // namespace vexlume
