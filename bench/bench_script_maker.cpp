@@ -43,6 +43,7 @@ struct Sizes {
     qint64 openBytes = qint64(20) << 20;
     qint64 oneLineBytes = qint64(10) << 20;
     int repetitions = 3;
+    int hugeName = 1 << 20; // characters of the name rested on
 };
 
 ScriptOptions options(int steps) {
@@ -224,10 +225,11 @@ void clickRuns(benchmark::State &state, const std::u16string &text, std::size_t 
         editor.buffer().SetSelStart(caret);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const bool named = names && names->codeLineIsNamed();
-        InsertCode(editor.buffer(), kPalette[0].code);
+        const auto putCode = [&] { InsertCode(editor.buffer(), kPalette[0].code); };
         if (names)
-            names->showAfterClick(named);
+            names->showAfterClick(putCode);
+        else
+            putCode();
         if (kind.painted)
             QCoreApplication::processEvents();
     }
@@ -310,6 +312,33 @@ void registerEditing(const Register &add, const Sizes &sizes) {
             // Each run first undoes the last one, putting the whole script back, which costs
             // more than the run itself: a fixed number keeps the benchmark short.
             20);
+    }
+}
+
+// The mouse resting on a name line, the preview shown and painted, on the default step's name
+// and on a name as long as a large file: the long one must cost what the short one does.
+void registerRest(const Register &add, const Sizes &sizes) {
+    for (const bool huge : {false, true}) {
+        const std::u16string name =
+            huge ? std::u16string(std::size_t(sizes.hugeName), u'n') : u"-=ZOK=-^1Quillo-";
+        add(huge ? "rest on a name/huge" : "rest on a name/default",
+            [name](benchmark::State &state) {
+                Editor editor;
+                editor.reset(u"set name " + name + u"\r\nwait 10\r\n");
+                NamePreview preview(&editor.widget());
+                QApplication::setActiveWindow(&editor.widget());
+                const QPoint at = editor.widget().pointAt(12).topLeft();
+                for (auto _ : state) {
+                    state.PauseTiming();
+                    preview.hide();
+                    QCoreApplication::processEvents();
+                    state.ResumeTiming();
+                    emit editor.widget().mouseRested(12, at);
+                    QCoreApplication::processEvents(); // its paint
+                }
+                if (!preview.isVisible())
+                    state.SkipWithError("the preview did not show");
+            });
     }
 }
 
@@ -637,6 +666,8 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"swatch click into a name, with preview / without",
          time("swatch click into a name/with preview"), time("swatch click into a name/without"), 0,
          "us", 1e6},
+        {"rest on a name of " + std::to_string(sizes.hugeName) + " characters / the default one",
+         time("rest on a name/huge"), time("rest on a name/default"), 1.5, "us", 1e6},
         {"Select all / widget selectAll", time("select all/ours"), time("select all/widget"), 1.25,
          "us", 1e6},
         {"Clear selected / widget removeSelectedText", time("clear selected/ours"),
@@ -737,7 +768,7 @@ int main(int argc, char **argv) {
     const bool smoke =
         std::erase_if(arguments, [](const char *a) { return std::strcmp(a, "--smoke") == 0; }) > 0;
     if (smoke) {
-        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 4 << 10, 1};
+        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 4 << 10, 1, 32 << 10};
     }
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -756,6 +787,7 @@ int main(int argc, char **argv) {
     const QTemporaryDir folder;
     registerCreate(add, sizes);
     registerEditing(add, sizes);
+    registerRest(add, sizes);
     registerFiles(add, sizes, folder);
     registerParse(add);
     registerOpenToIdle(add, sizes, folder);

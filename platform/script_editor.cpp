@@ -89,6 +89,11 @@ ScriptEditor::ScriptEditor(QWidget *parent)
     setCaretWidth(2);
     setSelectionBackgroundColor(QColor(0x3A, 0x6E, 0xD0));
     setSelectionForegroundColor(Qt::white);
+    // The notices before an insert or a delete, which the buffer never turns off.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type) {
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            emit textChanging();
+    });
     connect(this, &QsciScintilla::cursorPositionChanged, this,
             &ScriptEditor::tellCaretAndSelection);
     connect(this, &QsciScintilla::selectionChanged, this, &ScriptEditor::tellCaretAndSelection);
@@ -119,11 +124,17 @@ long ScriptEditor::selectionStartPosition() const {
     return SendScintilla(SCI_GETSELECTIONSTART);
 }
 
-QString ScriptEditor::lineTextAt(long position) const {
+ScriptEditor::LineStart ScriptEditor::lineStartAt(long position, long mostBytes) const {
     const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
-    return text(int(start), int(end));
+    if (end - start <= mostBytes)
+        return {text(int(start), int(end)), true};
+    // Back from a continuation byte to the start of its character.
+    long cut = start + mostBytes;
+    while (cut > start && (SendScintilla(SCI_GETCHARAT, cut) & 0xC0) == 0x80)
+        --cut;
+    return {text(int(start), int(cut)), false};
 }
 
 QRect ScriptEditor::pointAt(long position) const {

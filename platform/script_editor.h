@@ -25,8 +25,14 @@ public:
     // Positions here are the editor's own (bytes of its text); points are in its viewport.
     long caretPosition() const;
     long selectionStartPosition() const;
-    // The text of the line that holds a position, without its line end.
-    QString lineTextAt(long position) const;
+    // The start of the line that holds a position, without its line end: at most `mostBytes`
+    // of it, cut before a character that would go past them, so that a line of megabytes is not
+    // copied to read its first words. `whole` says whether that is all of the line.
+    struct LineStart {
+        QString text;
+        bool whole = true;
+    };
+    LineStart lineStartAt(long position, long mostBytes) const;
     // Where a position is on screen: its x, and the top and height of its line.
     QRect pointAt(long position) const;
     // Raises mouseRested() once the mouse has rested this long over the text.
@@ -43,6 +49,8 @@ signals:
     void refused(const QString &title, const QString &message);
     void mouseRested(long position, QPoint at);
     void mouseRestEnded();
+    // Just before the text changes in any way: typed, undone, or changed by the program.
+    void textChanging();
     // Files dropped on the editor, in the order given; while anything listens, the editor does
     // not insert their names. Dropped text is inserted as always.
     void filesDropped(const QStringList &paths);

@@ -18,9 +18,12 @@ std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line) {
     const std::optional<std::size_t> start = nameStart(line);
     if (!start)
         return std::nullopt;
-    const std::u16string_view name = line.substr(*start);
+    return colourNameStart(line.substr(*start), std::u16string_view::npos).spans;
+}
 
-    std::vector<ColouredSpan> spans;
+NameStart colourNameStart(std::u16string_view name, std::size_t most) {
+    NameStart shown;
+    std::vector<ColouredSpan> &spans = shown.spans;
     std::uint32_t colour = kNameWhite;
     std::size_t pieceStart = 0;
     // Codes in a row, or one that repeats the colour, make no span of their own.
@@ -33,18 +36,30 @@ std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line) {
         else
             spans.push_back({std::u16string(piece), colour});
     };
-    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] != u'^')
-            continue;
-        if (const std::optional<std::uint32_t> next = colourOfDigit(name[i + 1])) {
-            endPiece(i);
-            colour = *next;
-            pieceStart = i + 2;
-            ++i;
+    std::size_t count = 0; // of the characters shown so far
+    std::size_t i = 0;
+    while (i < name.size()) {
+        if (name[i] == u'^' && i + 1 < name.size()) {
+            if (const std::optional<std::uint32_t> next = colourOfDigit(name[i + 1])) {
+                endPiece(i);
+                colour = *next;
+                i += 2;
+                pieceStart = i;
+                continue;
+            }
         }
+        const bool pair = i + 1 < name.size() && name[i] >= 0xD800 && name[i] < 0xDC00 &&
+                          name[i + 1] >= 0xDC00 && name[i + 1] < 0xE000;
+        const std::size_t units = pair ? 2 : 1;
+        if (count + units > most) {
+            shown.cut = true;
+            break;
+        }
+        count += units;
+        i += units;
     }
-    endPiece(name.size());
-    return spans;
+    endPiece(i);
+    return shown;
 }
 
 } // namespace vexlume

@@ -30,4 +30,13 @@ std::optional<std::size_t> nameStart(std::u16string_view line);
 // not a "set name" line; no spans for an empty name.
 std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line);
 
+// The start of a name (what follows "set name ") in its colours, read no further than its first
+// `most` characters shown (UTF-16 units; a surrogate pair is never split), so that a name of any
+// length costs what its start costs; `cut` says that the name goes on past them.
+struct NameStart {
+    std::vector<ColouredSpan> spans;
+    bool cut = false;
+};
+NameStart colourNameStart(std::u16string_view name, std::size_t most);
+
 } // namespace vexlume

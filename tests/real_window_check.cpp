@@ -185,7 +185,7 @@ bool caretInto(QPoint lineStart, int units) {
 // the name, a click on the red swatch, the caret on past the tag, a click on the blue one. The
 // preview of the name being coloured shows over the editor, and a click where it stands reaches
 // the editor and hides it; the mouse resting on the name shows it again, beside the line and
-// above it.
+// above it, until the pointer leaves the window.
 int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     const QRect editor = editorAt(origin);
     // The editor and the options above it, where the preview may stand; the banner holds greys.
@@ -230,6 +230,12 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
         return fail("no preview of the name's colours appeared where the mouse rests");
     if (rested->bottom() >= lines[4] - 4 || rested->left() <= line.x())
         return fail("the preview is not beside the line it shows, above it");
+    // The pointer off the window, straight from the line: the preview goes with it.
+    const QRect whole = windowAt(origin);
+    if (!moveTo(QPoint(whole.right() + 40, whole.top() + 40)))
+        return fail("xdotool could not move the mouse");
+    if (!waitForPreview(app, window, false))
+        return fail("the preview stayed after the pointer left the window");
     return 0;
 }
 

@@ -72,6 +72,7 @@ private slots:
     void saysWhatThePatternWillDo_data();
     void saysWhatThePatternWillDo();
     void saysWhenThereIsNoNameLine();
+    void previewCutsAHugeName();
     void swatchesWorkFromTheKeyboard();
     void randomPreviewsWhatOkWrites();
 
@@ -341,6 +342,25 @@ void TestColourNames::saysWhatThePatternWillDo() {
         dialog->reject();
     });
     QCOMPARE(shown, effect);
+}
+
+// A name far too long for the dialog shows its start, cut with "…", in its three names; OK colours
+// the whole name all the same.
+void TestColourNames::previewCutsAHugeName() {
+    const std::u16string huge(1 << 16, u'n'); // far longer than a screen shows
+    editor()->buffer().SetText(u"set name ab\r\nset name " + huge + u"\r\nset name cd\r\n");
+    withDialog([](ColourNamesDialog *dialog) {
+        const QStringList names =
+            dialog->findChild<QWidget *>("preview")->accessibleName().split(u'\n');
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names[0], u"ab"_s);
+        QVERIFY2(names[1].startsWith(u"nnnn"_s) && names[1].endsWith(u"\u2026"_s),
+                 qPrintable(names[1].left(20)));
+        QVERIFY2(names[1].size() <= 400, qPrintable(QString::number(names[1].size())));
+        QCOMPARE(names[2], u"cd"_s);
+        dialog->accept();
+    });
+    QVERIFY(text().contains(QString::fromStdU16String(huge)));
 }
 
 void TestColourNames::saysWhenThereIsNoNameLine() {

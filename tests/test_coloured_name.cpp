@@ -7,6 +7,18 @@
 
 using namespace vexlume;
 
+namespace {
+
+const QString kEllipsis = QStringLiteral("\u2026");
+
+QFont nameFont() {
+    QFont font;
+    font.setPointSizeF(18);
+    return font;
+}
+
+} // namespace
+
 class TestColouredName : public QObject {
     Q_OBJECT
 
@@ -74,6 +86,55 @@ private slots:
                  "the ring does not stand around the letters");
         QVERIFY2(letters.adjusted(-2 * width, -2 * width, 2 * width, 2 * width).contains(ring),
                  "the ring stands off the letters");
+    }
+
+    // However long a name, what is laid out of it is a few hundred characters at most, its
+    // start, and ends in "…"; so is a name cut before it came, and one wider than the room.
+    void aLongNameIsCutAndSaysSo_data() {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<bool>("cut");      // the spans are the start of a longer name
+        QTest::addColumn<qreal>("width");   // the room, 0 for none
+        QTest::addColumn<QString>("start"); // of what is drawn
+        QTest::addColumn<bool>("ends");     // in "…"
+        const QString megabyte(1 << 20, u'n');
+        QTest::newRow("short") << QStringList{"ab", "cd"} << false << 0.0 << "abcd" << false;
+        QTest::newRow("a megabyte") << QStringList{megabyte} << false << 0.0 << "nnnn" << true;
+        QTest::newRow("a megabyte in two colours")
+            << QStringList{"ab", megabyte} << false << 0.0 << "abnn" << true;
+        QTest::newRow("the start of a longer name")
+            << QStringList{"ab", "cd"} << true << 0.0 << "abcd" << true;
+        QTest::newRow("wider than the room") << QStringList{QString(100, u'W'), QString(100, u'M')}
+                                             << false << 300.0 << "WWWW" << true;
+        QTest::newRow("its second colour past the room")
+            << QStringList{"WW", QString(100, u'M')} << false << 300.0 << "WWMM" << true;
+        QTest::newRow("fits the room")
+            << QStringList{"ab", "cd"} << false << 300.0 << "abcd" << false;
+        QTest::newRow("a megabyte, cut by the room")
+            << QStringList{megabyte} << true << 300.0 << "nnnn" << true;
+    }
+    void aLongNameIsCutAndSaysSo() {
+        QFETCH(QStringList, pieces);
+        QFETCH(bool, cut);
+        QFETCH(qreal, width);
+        QFETCH(QString, start);
+        QFETCH(bool, ends);
+        std::vector<ColouredSpan> spans;
+        std::uint32_t colour = 0xFF0000;
+        for (const QString &piece : pieces)
+            spans.push_back({piece.toStdU16String(), colour ^= 0xFFFF00});
+        NameFit fit{std::numeric_limits<qreal>::infinity(), cut};
+        if (width > 0)
+            fit.width = width;
+        const ColouredName name(spans, nameFont(), nullptr, fit);
+        const QString drawn = name.plainText();
+        QVERIFY2(drawn.startsWith(start), qPrintable(drawn.left(20)));
+        QCOMPARE(drawn.endsWith(kEllipsis), ends);
+        QVERIFY2(drawn.size() <= 400, qPrintable(QString::number(drawn.size())));
+        if (width > 0)
+            QVERIFY2(name.size().width() <= width,
+                     qPrintable(QString::number(name.size().width())));
+        if (!ends)
+            QCOMPARE(drawn, pieces.join(QString()));
     }
 };
 

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picture_box.h"
 #include "tests/design.h"
+#include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vexlume;
@@ -15,6 +18,8 @@ namespace {
 
 // The dark grey a name's preview shows the name on.
 const QColor kNameGrey(0x30, 0x30, 0x30);
+
+const QString kEllipsis = QStringLiteral("\u2026");
 
 } // namespace
 
@@ -34,10 +39,19 @@ private slots:
     void previewStaysWhileANameIsColoured();
     void lettersHaveALightOutline_data();
     void lettersHaveALightOutline();
+    void goesWhenNoLongerWanted_data();
+    void goesWhenNoLongerWanted();
+    void afterAClickItGoesByItself();
+    void notShownOverAWindowAtTheBack();
+    void neverReachesPastTheScreen_data();
+    void neverReachesPastTheScreen();
 
 private:
     QWidget *preview() const;
     QRect onScreen(long position) const;
+    // Shows the preview of the first line's name, by a rest of the mouse on it (the keyboard in
+    // a field) or by a click of the second swatch into it.
+    void showPreview(bool byRest);
 };
 
 // The colours of the pixels the preview shows, from the left; its box is the dark grey.
@@ -219,6 +233,129 @@ void TestForm1Preview::lettersHaveALightOutline() {
         }
     QVERIFY2(letters.width() > 4, "no letter in its colour");
     QVERIFY2(outline.adjusted(1, 1, -1, -1).contains(letters), "no light outline around them");
+}
+
+void TestForm1Preview::showPreview(bool byRest) {
+    if (byRest) {
+        // The keys in a field meanwhile, as while a name is typed there.
+        field("Text3")->setFocus();
+        QTRY_VERIFY(field("Text3")->hasFocus());
+        editor()->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 50); // a short rest
+        // From beside it, so that the pointer moves wherever the last case left it.
+        const QPoint rest = editor()->pointAt(11).topLeft() + QPoint(0, 4);
+        QTest::mouseMove(editor()->viewport(), rest + QPoint(3, 0));
+        QTest::mouseMove(editor()->viewport(), rest);
+    } else {
+        editor()->buffer().SetSelStart(10);
+        QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    }
+    QTRY_VERIFY(preview()->isVisible());
+}
+
+// The preview goes as soon as it is no longer wanted: the pointer gone from the editor (for the
+// preview of a rest), the window gone to the back, minimised or hidden, the text changed under it.
+void TestForm1Preview::goesWhenNoLongerWanted_data() {
+    QTest::addColumn<bool>("byRest");
+    QTest::addColumn<QString>("what");
+    for (const bool byRest : {true, false}) {
+        const QString shown = byRest ? u"rest, "_s : u"click, "_s;
+        for (const QString &what : {u"another window"_s, u"minimised"_s, u"hidden"_s, u"Clear"_s,
+                                    u"Create script"_s, u"Open"_s, u"undo"_s})
+            QTest::newRow(qPrintable(shown + what)) << byRest << what;
+    }
+    QTest::newRow("rest, the pointer on the banner") << true << u"the pointer on the banner"_s;
+    QTest::newRow("rest, the pointer off the window") << true << u"the pointer off the window"_s;
+}
+
+void TestForm1Preview::goesWhenNoLongerWanted() {
+    QFETCH(bool, byRest);
+    QFETCH(QString, what);
+    editor()->buffer().SetText(u"set name abcdef\r\nwait 10\r\n");
+    showPreview(byRest);
+    QWidget other;
+    QTemporaryDir folder;
+    if (what == u"another window") {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (what == u"minimised") {
+        form->showMinimized();
+    } else if (what == u"hidden") {
+        form->hide();
+    } else if (what == u"Clear") {
+        trigger("clear");
+    } else if (what == u"Create script") {
+        trigger("create");
+    } else if (what == u"Open") {
+        writeBytes(folder.filePath("more.cfg"), "set name more\r\n");
+        window.dialog->choose(folder.filePath("more.cfg"));
+        trigger("Open");
+    } else if (what == u"undo") {
+        editor()->undo();
+    } else if (what == u"the pointer on the banner") {
+        QTest::mouseMove(form->findChild<QWidget *>("Picture1"));
+    } else {
+        QEvent leave(QEvent::Leave); // as the window system tells it
+        QApplication::sendEvent(editor()->viewport(), &leave);
+    }
+    QTRY_VERIFY(!preview()->isVisible());
+}
+
+// What a swatch click shows goes by itself after a few seconds, the mouse resting or not.
+void TestForm1Preview::afterAClickItGoesByItself() {
+    editor()->buffer().SetText(u"set name abcdef\r\nwait 10\r\n");
+    showPreview(false);
+    auto *timer = preview()->findChild<QTimer *>("afterClick");
+    QVERIFY(timer && timer->isActive());
+    QVERIFY2(timer->interval() >= 2000 && timer->interval() <= 10000,
+             qPrintable(QString::number(timer->interval())));
+    timer->setInterval(0); // its time come at once
+    QTRY_VERIFY(!preview()->isVisible());
+}
+
+// A rest of the mouse on a name of a window at the back shows nothing over the window in front.
+void TestForm1Preview::notShownOverAWindowAtTheBack() {
+    editor()->buffer().SetText(u"set name abcdef\r\nwait 10\r\n");
+    editor()->SendScintilla(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 50);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QSignalSpy rested(editor(), &ScriptEditor::mouseRested);
+    const QPoint rest = editor()->pointAt(11).topLeft() + QPoint(0, 4);
+    QTest::mouseMove(editor()->viewport(), rest + QPoint(3, 0));
+    QTest::mouseMove(editor()->viewport(), rest);
+    QTRY_VERIFY(rested.count() > 0);
+    QVERIFY(!preview()->isVisible());
+}
+
+// A name wider than the screen shows its start, cut with "…", and the preview stays within the
+// screen; so does a name far too long for any screen, of which only the start is read.
+void TestForm1Preview::neverReachesPastTheScreen_data() {
+    QTest::addColumn<bool>("byRest");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("rest, wider than the screen") << true << 250;
+    QTest::newRow("click, wider than the screen") << false << 250;
+    // Far longer than what is read of a line (a megabyte costs the editor seconds to wrap).
+    QTest::newRow("rest, 64 K letters") << true << (1 << 16);
+    QTest::newRow("click, 64 K letters") << false << (1 << 16);
+}
+
+void TestForm1Preview::neverReachesPastTheScreen() {
+    QFETCH(bool, byRest);
+    QFETCH(int, letters);
+    const QString name = u"WW^2"_s + QString(letters, u'W');
+    editor()->buffer().SetText((u"set name "_s + name + u"\r\nwait 10\r\n"_s).toStdU16String());
+    showPreview(byRest);
+    const QString shown = preview()->accessibleName();
+    QVERIFY2(shown.startsWith(u"WWWW"_s), qPrintable(shown.left(20)));
+    QVERIFY(shown.endsWith(kEllipsis));
+    QVERIFY2(shown.size() <= 400, qPrintable(QString::number(shown.size())));
+    const QRect screen = preview()->screen()->availableGeometry();
+    QVERIFY2(
+        screen.contains(preview()->geometry()),
+        qPrintable(
+            QStringLiteral("%1 wide, the screen %2").arg(preview()->width()).arg(screen.width())));
 }
 
 QTEST_MAIN(TestForm1Preview)

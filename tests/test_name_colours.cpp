@@ -29,6 +29,8 @@ class TestNameColours : public QObject {
 private slots:
     void coloursTheName_data();
     void coloursTheName();
+    void readsNoFurtherThanItShows_data();
+    void readsNoFurtherThanItShows();
 };
 
 void TestNameColours::coloursTheName_data() {
@@ -67,6 +69,38 @@ void TestNameColours::coloursTheName() {
     QFETCH(QString, line);
     QFETCH(QString, spans);
     QCOMPARE(written(colourName(line.toStdU16String())), spans);
+}
+
+// The start of a name, up to so many characters shown: codes take no room, a surrogate pair is
+// kept whole or left out, and what is left out is told.
+void TestNameColours::readsNoFurtherThanItShows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QString>("spans");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("shorter") << u"ab"_s << 3 << u"ab=FFFFFF"_s << false;
+    QTest::newRow("exactly as long") << u"abc"_s << 3 << u"abc=FFFFFF"_s << false;
+    QTest::newRow("longer") << u"abcdef"_s << 3 << u"abc=FFFFFF"_s << true;
+    QTest::newRow("codes take no room") << u"^1a^4bc^2d"_s << 3 << u"a=FF0000|bc=0000FF"_s << true;
+    QTest::newRow("a code after the last shown") << u"abc^1d"_s << 3 << u"abc=FFFFFF"_s << true;
+    QTest::newRow("a caret that is no code is shown") << u"^xab"_s << 3 << u"^xa=FFFFFF"_s << true;
+    QTest::newRow("a pair that does not fit is left out")
+        << u"ab\U0001F600"_s << 3 << u"ab=FFFFFF"_s << true;
+    QTest::newRow("a pair that fits is kept")
+        << u"a\U0001F600b"_s << 3 << u"a\U0001F600=FFFFFF"_s << true;
+    QTest::newRow("nothing shown") << u"abc"_s << 0 << u""_s << true;
+    QTest::newRow("a megabyte") << u"^3"_s + QString(1 << 20, u'n') << 300
+                                << QString(300, u'n') + u"=FFFF00"_s << true;
+}
+
+void TestNameColours::readsNoFurtherThanItShows() {
+    QFETCH(QString, name);
+    QFETCH(int, most);
+    QFETCH(QString, spans);
+    QFETCH(bool, cut);
+    const NameStart start = colourNameStart(name.toStdU16String(), std::size_t(most));
+    QCOMPARE(written(start.spans), spans);
+    QCOMPARE(start.cut, cut);
 }
 
 QTEST_GUILESS_MAIN(TestNameColours)

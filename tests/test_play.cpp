@@ -45,6 +45,7 @@ private slots:
     void pauseHoldsTheName();
     void aNewRateGoesOnFromTheFrameReached();
     void saysWhenThereIsNoNameToPlay();
+    void cutsAHugeName();
     void playsTheDefaultScriptForItsLength();
     void choosingItAgainPlaysAfresh();
 
@@ -225,6 +226,15 @@ void TestPlay::aNewRateGoesOnFromTheFrameReached() {
     QCOMPARE(shown(), u"a"_s);
     at(550); // frame 6
     QCOMPARE(shown(), u"b"_s);
+}
+
+// A name of a megabyte shows its start, cut with "…"; its length is told whole.
+void TestPlay::cutsAHugeName() {
+    window->play(u"set name ^1" + std::u16string(1 << 20, u'n') + u"\r\nwait 1\r\n");
+    QVERIFY2(shown().startsWith(u"nnnn"_s) && shown().endsWith(u"\u2026"_s),
+             qPrintable(shown().left(20)));
+    QVERIFY2(shown().size() <= 400, qPrintable(QString::number(shown().size())));
+    QCOMPARE(text("size"), u"1048578 characters (1048576 shown)"_s);
 }
 
 void TestPlay::saysWhenThereIsNoNameToPlay() {

@@ -75,7 +75,8 @@ private:
     std::u16string digits_;
 };
 
-// The first name lines as the pattern will colour them, on the name preview's grey.
+// The first name lines as the pattern will colour them, on the name preview's grey; a name too
+// long for the view ends in "…".
 class PatternPreview : public QWidget {
 public:
     explicit PatternPreview(QWidget *parent)
@@ -86,20 +87,16 @@ public:
         setMinimumHeight(3 * QFontMetrics(large).height() + 2 * kPadding + 6);
     }
     void showLines(const std::vector<std::u16string> &lines, const PatternOptions &options) {
-        names_.clear();
+        shown_.clear();
         std::u16string text;
         for (const std::u16string &line : lines)
             text.append(line).append(u"\n");
         const std::u16string coloured = colourNameLines(text, options).text;
-        QStringList plain;
-        for (const std::u16string &line : firstNameLines(coloured, 3)) {
-            if (const auto spans = colourName(line); spans) {
-                names_.emplace_back(*spans, font());
-                plain << names_.back().plainText();
-            }
-        }
-        setAccessibleName(plain.join(QLatin1Char('\n')));
-        update();
+        for (const std::u16string &line : firstNameLines(coloured, 3))
+            if (const std::optional<std::size_t> start = nameStart(line))
+                shown_.push_back(colourNameStart(std::u16string_view(line).substr(*start),
+                                                 ColouredName::kMostShown));
+        layOut();
     }
 
 protected:
@@ -112,8 +109,25 @@ protected:
             y += name.size().height() + 2;
         }
     }
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        layOut();
+    }
 
 private:
+    void layOut() {
+        names_.clear();
+        QStringList plain;
+        for (const NameStart &name : shown_) {
+            names_.emplace_back(name.spans, font(), nullptr,
+                                NameFit{qreal(width() - 2 * kPadding), name.cut});
+            plain << names_.back().plainText();
+        }
+        setAccessibleName(plain.join(QLatin1Char('\n')));
+        update();
+    }
+
+    std::vector<NameStart> shown_;
     std::vector<ColouredName> names_;
 };
 

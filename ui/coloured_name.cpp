@@ -108,17 +108,53 @@ void ColouredName::Ring::paint(QPainter &painter, QPointF origin, const QList<QG
 }
 
 ColouredName::ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
-                           Shapes *shapes) {
+                           Shapes *shapes, NameFit fit) {
+    // The pieces kept: no more than kMostShown characters, a surrogate pair never split.
+    std::vector<std::pair<QString, QColor>> kept;
+    std::size_t room = kMostShown;
+    bool tooLong = false;
+    for (auto span = spans.begin(); span != spans.end() && !tooLong; ++span) {
+        std::size_t units = std::min(span->text.size(), room);
+        tooLong = units < span->text.size();
+        if (tooLong && units > 0 && QChar::isHighSurrogate(span->text[units - 1]))
+            --units;
+        if (units > 0)
+            kept.emplace_back(QString::fromUtf16(span->text.data(), qsizetype(units)),
+                              QColor(QRgb(span->rgb)));
+        room -= units;
+    }
+    const bool cut = fit.cut || tooLong;
+    const QString ellipsis(QChar(0x2026));
+    if (cut) {
+        if (kept.empty())
+            kept.emplace_back(QString(), QColor(QRgb(kNameWhite)));
+        kept.back().first += ellipsis;
+    }
+
     const QFontMetricsF metrics(font);
     const qreal margin = kOutlineWidth;
     const qreal baseline = margin + metrics.ascent();
+    const qreal right = fit.width - margin; // where the last letter must end
     qreal x = margin;
-    for (const ColouredSpan &span : spans) {
-        const QString text = QString::fromStdU16String(span.text);
-        Piece piece{shapeOf(text, font, shapes), {x, baseline}, QColor(QRgb(span.rgb))};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        QString text = kept[i].first;
+        Piece piece{shapeOf(text, font, shapes), {x, baseline}, kept[i].second};
+        const bool tooWide = x + piece.shape.advance > right;
+        if (tooWide) {
+            // Cut within this piece, which then ends in "…": elidedText keeps the "…" added
+            // here whole only when everything before it fits.
+            const bool endsCut = cut && i + 1 == kept.size();
+            text = metrics.elidedText(endsCut ? text : text + ellipsis, Qt::ElideRight,
+                                      std::max<qreal>(right - x, 0));
+            if (text.isEmpty())
+                text = ellipsis;
+            piece.shape = shapeOf(text, font, shapes);
+        }
         x += piece.shape.advance;
         pieces_.push_back(std::move(piece));
         plain_ += text;
+        if (tooWide)
+            break;
     }
     size_ = QSizeF(x + margin, metrics.height() + 2 * margin);
 }

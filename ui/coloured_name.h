@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,20 @@ namespace vexlume {
 inline constexpr QRgb kNameBackground = 0xFF303030;
 inline constexpr QRgb kLetterOutline = 0xFFD0D0D0;
 
+// What is drawn of a name: a name of more than ColouredName::kMostShown characters, one wider
+// than `width`, or the start of a longer one (`cut`) is cut short and ends in "…".
+struct NameFit {
+    qreal width = std::numeric_limits<qreal>::infinity();
+    bool cut = false;
+};
+
 // A name laid out in its colours, drawn as the game will colour it.
 class ColouredName {
 public:
+    // The most characters of a name that are laid out: more than a screen's width of them at any
+    // size a name is drawn in, and few enough that a name of megabytes costs what a short one does.
+    static constexpr std::size_t kMostShown = 300;
+
     struct Ring;
     // A text shaped into glyphs, from the origin on its baseline, and how far it reaches.
     struct Shape {
@@ -41,7 +53,7 @@ public:
     };
 
     ColouredName(const std::vector<ColouredSpan> &spans, const QFont &font,
-                 Shapes *shapes = nullptr);
+                 Shapes *shapes = nullptr, NameFit fit = {});
 
     QSizeF size() const { return size_; }
     QString plainText() const { return plain_; }

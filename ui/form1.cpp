@@ -357,9 +357,7 @@ void Form1::aboutClick() {
 }
 
 void Form1::swatchClick(std::u16string_view code) {
-    const bool lineWasNamed = preview_->codeLineIsNamed();
-    InsertCode(Text1->buffer(), code);
-    preview_->showAfterClick(lineWasNamed);
+    preview_->showAfterClick([this, code] { InsertCode(Text1->buffer(), code); });
 }
 
 } // namespace vexlume

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace vexlume {
@@ -31,8 +32,22 @@ QFont warningFont(QFont font) {
     return font;
 }
 
-std::optional<std::vector<ColouredSpan>> spansOf(const QString &line) {
-    return colourName(line.toStdU16String());
+// The most of a line read for its preview: its name's first characters and the codes between
+// them, whatever the line's length.
+constexpr long kMostLineBytes = 16 * 1024;
+
+// The start of the line's name in its colours, if it is a set name line.
+std::optional<NameStart> nameOf(const ScriptEditor::LineStart &line) {
+    std::u16string text = line.text.toStdU16String();
+    if (!line.whole && !text.empty() && text.back() == u'^')
+        text.pop_back(); // its digit may be past the cut
+    const std::optional<std::size_t> start = nameStart(text);
+    if (!start)
+        return std::nullopt;
+    NameStart name =
+        colourNameStart(std::u16string_view(text).substr(*start), ColouredName::kMostShown);
+    name.cut = name.cut || !line.whole;
+    return name;
 }
 
 } // namespace
@@ -41,13 +56,15 @@ NamePreview::NamePreview(ScriptEditor *editor)
     : QWidget(editor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus)
     , editor_(editor)
-    , nameFont_(nameFont(font())) {
+    , nameFont_(nameFont(font()))
+    , hideTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("namePreview"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    hideTimer_.setSingleShot(true);
-    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    hideTimer_->setObjectName(QStringLiteral("afterClick"));
+    hideTimer_->setSingleShot(true);
+    connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 
     editor->watchMouseRest(kRestMilliseconds);
     connect(editor, &ScriptEditor::mouseRested, this, &NamePreview::mouseRested);
@@ -55,40 +72,57 @@ NamePreview::NamePreview(ScriptEditor *editor)
         if (fromRest_)
             hide();
     });
+    // What it shows may be gone: Clear, Create script, Open, undo.
+    connect(editor, &ScriptEditor::textChanging, this, [this] {
+        if (!puttingCode_ && isVisible())
+            hide();
+    });
     editor->installEventFilter(this);
     editor->viewport()->installEventFilter(this);
 }
 
 bool NamePreview::codeLineIsNamed() const {
-    return nameStart(editor_->lineTextAt(editor_->selectionStartPosition()).toStdU16String())
+    return nameStart(editor_->lineStartAt(editor_->selectionStartPosition(), kMostLineBytes)
+                         .text.toStdU16String())
         .has_value();
 }
 
-void NamePreview::showAfterClick(bool lineWasNamed) {
+void NamePreview::showAfterClick(const std::function<void()> &putCode) {
+    const bool lineWasNamed = codeLineIsNamed();
+    {
+        const QScopedValueRollback putting(puttingCode_, true);
+        putCode();
+    }
     const long caret = editor_->caretPosition();
     const QRect line = editor_->pointAt(caret);
     const QPoint at(line.x(), line.y() + line.height());
-    const auto spans = spansOf(editor_->lineTextAt(caret));
+    const std::optional<NameStart> name = nameOf(editor_->lineStartAt(caret, kMostLineBytes));
     fromRest_ = false;
-    if (!spans && lineWasNamed)
+    if (!name && lineWasNamed)
         showWarning(line, at);
-    else if (spans && !spans->empty())
-        showName(ColouredName(*spans, nameFont_, &shapes_), line, at);
+    else if (name && (!name->spans.empty() || name->cut))
+        showName(*name, line, at);
     else
         return hide();
-    hideTimer_.start(kAfterClickMilliseconds);
+    hideTimer_->start(kAfterClickMilliseconds);
 }
 
 void NamePreview::mouseRested(long position, QPoint at) {
-    const auto spans = spansOf(editor_->lineTextAt(position));
-    if (!spans || spans->empty())
+    const std::optional<NameStart> name = nameOf(editor_->lineStartAt(position, kMostLineBytes));
+    // Not over a window at the back, nor for a name that shows nothing.
+    if (!editor_->window()->isActiveWindow() || !name || (name->spans.empty() && !name->cut))
         return hide();
     fromRest_ = true;
-    hideTimer_.stop();
-    showName(ColouredName(*spans, nameFont_, &shapes_), editor_->pointAt(position), at);
+    hideTimer_->stop();
+    showName(*name, editor_->pointAt(position), at);
 }
 
-void NamePreview::showName(ColouredName name, QRect line, QPoint at) {
+qreal NamePreview::widest() const {
+    return editor_->viewport()->screen()->availableGeometry().width() - 2 * kPadding;
+}
+
+void NamePreview::showName(const NameStart &start, QRect line, QPoint at) {
+    ColouredName name(start.spans, nameFont_, &shapes_, {widest(), start.cut});
     const QSize size = (name.size() + QSizeF(2 * kPadding, 2 * kPadding)).toSize();
     setAccessibleName(name.plainText());
     name_ = std::move(name);
@@ -163,8 +197,13 @@ bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::FocusOut:
-    case QEvent::Hide:
+    case QEvent::Hide: // the window hidden or minimised too
+    case QEvent::WindowDeactivate:
         hide();
+        break;
+    case QEvent::Leave: // the pointer gone from the line it rested on
+        if (fromRest_ && watched == editor_->viewport())
+            hide();
         break;
     default:
         break;

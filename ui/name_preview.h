@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace vexlume {
@@ -16,18 +17,19 @@ class ScriptEditor;
 // Shows a "set name" line's name as the game will colour it, beside the line: while the mouse
 // rests on the line, and for a few seconds after a swatch click. It is one window, made once and
 // moved; it takes no mouse input, so a click goes through to the editor, and any click, key or
-// scroll there hides it. While it is hidden it costs nothing.
+// scroll there hides it, as does the pointer leaving the editor, the window going inactive,
+// hidden or minimised, and any change of the text but the code it shows. It never reaches past
+// the screen: a name too long for it ends in "…". While it is hidden it costs nothing.
 class NamePreview : public QWidget {
     Q_OBJECT
 
 public:
     explicit NamePreview(ScriptEditor *editor);
 
-    // Whether the line where a code would go (the start of the selection) is a set name line.
-    bool codeLineIsNamed() const;
-    // After a swatch click: the caret's line beside the caret. When that line was a set name line
-    // before the click and is no longer one, a warning stands in place of the name.
-    void showAfterClick(bool lineWasNamed);
+    // After a swatch click: `putCode` puts the code in, and the caret's line shows beside the
+    // caret. When the line where the code went (the start of the selection) was a set name line
+    // before and is no longer one, a warning stands in place of the name.
+    void showAfterClick(const std::function<void()> &putCode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,13 +37,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the line where a code would go (the start of the selection) is a set name line.
+    bool codeLineIsNamed() const;
     void mouseRested(long position, QPoint at);
-    // The line's rectangle is pointAt() of a position in it.
-    void showName(ColouredName name, QRect line, QPoint at);
+    void showName(const NameStart &name, QRect line, QPoint at);
     void showWarning(QRect line, QPoint at);
     // Beside the line, just above it and right of the point, so that it covers neither the line
-    // nor the lines below it, where the next click is likely to go.
+    // nor the lines below it, where the next click is likely to go. The line's rectangle is
+    // pointAt() of a position in it.
     void place(QRect line, QPoint at, QSize size);
+    // The widest a name may be drawn, so that the box stays on the screen.
+    qreal widest() const;
 
     ScriptEditor *editor_;
     QFont nameFont_; // kept, so that each name finds the font's glyphs already loaded
@@ -49,8 +55,9 @@ private:
     ColouredName::Shapes shapes_; // of the names shown, for the next change of one
     QString warning_;
     bool fromRest_ = false;
-    int placedOver_ = 0; // the top of the line it was placed over, on the screen
-    QTimer hideTimer_;
+    bool puttingCode_ = false;    // the change of text it is about to show
+    int placedOver_ = 0;          // the top of the line it was placed over, on the screen
+    QTimer *hideTimer_ = nullptr; // "afterClick": hides what a swatch click showed
 };
 
 } // namespace vexlume

@@ -15,18 +15,38 @@ NameView::NameView(QWidget *parent)
     setMinimumHeight(QFontMetrics(large).height() + 24);
 }
 
-void NameView::showName(const std::vector<ColouredSpan> &spans) {
-    name_.emplace(spans, font());
+namespace {
+
+constexpr int kMargin = 8;
+
+} // namespace
+
+void NameView::showName(const NameStart &name) {
+    shown_ = name;
     text_.clear();
-    setAccessibleName(name_->plainText());
-    update();
+    layOut();
 }
 
 void NameView::showText(const QString &text) {
+    shown_.reset();
     name_.reset();
     text_ = text;
     setAccessibleName(text);
     update();
+}
+
+void NameView::layOut() {
+    if (!shown_)
+        return;
+    name_.emplace(shown_->spans, font(), nullptr,
+                  NameFit{qreal(width() - 2 * kMargin), shown_->cut});
+    setAccessibleName(name_->plainText());
+    update();
+}
+
+void NameView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 void NameView::paintEvent(QPaintEvent *) {
@@ -42,7 +62,8 @@ void NameView::paintEvent(QPaintEvent *) {
     small.setPointSizeF(11);
     painter.setFont(small);
     painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text_);
+    painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                     Qt::AlignCenter | Qt::TextWordWrap, text_);
 }
 
 } // namespace vexlume

@@ -10,21 +10,25 @@
 
 namespace vexlume {
 
-// A name shown large, centred, in its colours on the preview's grey; or a line of plain text in
-// its place. Screen readers read it as text.
+// A name shown large, centred, in its colours on the preview's grey, cut with "…" where it is
+// wider than the view; or a line of plain text in its place. Screen readers read it as text.
 class NameView : public QWidget {
     Q_OBJECT
 
 public:
     explicit NameView(QWidget *parent = nullptr);
 
-    void showName(const std::vector<ColouredSpan> &spans);
+    void showName(const NameStart &name);
     void showText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOut();
+
+    std::optional<NameStart> shown_;
     std::optional<ColouredName> name_;
     QString text_;
 };

@@ -145,9 +145,9 @@ void PlayWindow::showEntry(std::size_t index) {
         return;
     shown_ = index;
     const TimedName &entry = timeline_.names[index];
-    const auto spans = colourName(u"set name " + entry.name);
-    if (spans && !spans->empty())
-        name_->showName(*spans);
+    const NameStart name = colourNameStart(entry.name, ColouredName::kMostShown);
+    if (!name.spans.empty() || name.cut)
+        name_->showName(name);
     else
         name_->showText(QString());
     step_->setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
