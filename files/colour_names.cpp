@@ -17,7 +17,8 @@ FileOutcome ColourScriptNames(ScriptBuffer &editor, const PatternOptions &option
     try {
         const BusyWhile busy(prompts);
         outcome = ColourNames(editor, options, [&prompts](std::size_t done, std::size_t total) {
-            return prompts.progress(kColourNamesProgress, std::int64_t(done), std::int64_t(total));
+            return prompts.progress(kColourNamesTitle, kColourNamesProgress, std::int64_t(done),
+                                    std::int64_t(total));
         });
     } catch (const std::bad_alloc &) {
         prompts.error(kColourNamesTitle, notEnoughMemory(kColourNamesWork));
