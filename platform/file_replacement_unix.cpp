@@ -149,36 +149,73 @@ struct Place {
     }
 };
 
-// A new file in the folder under a name of its own, short whatever the target's is: the path
-// stays within the system's limits as long as the target's does.
+// A new file in the folder: unnamed while it is written where the file system allows it, so that
+// a save ended by anything, kill -9 and a power cut among them, leaves nothing beside the target;
+// else, and once it is named, under a short name of its own whatever the target's is, so that the
+// path stays within the system's limits as long as the target's does.
 struct Created {
     Descriptor fd;
-    QByteArray name; // in the folder
+    QByteArray name; // in the folder; empty while it has none
     QByteArray path;
 };
 
-// Returns 0, or the system's error number.
-int createBeside(const Place &place, mode_t mode, Created &created) {
+QByteArray procPathOf(int fd) {
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// Tries names until one is free: make(name) returns 0, or the system's error number.
+template <typename Make> int underAFreeName(const Place &place, Created &created, Make make) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray name = ".vexlume-";
         for (int i = 0; i < 8; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        const int fd =
-            ::openat(place.folder.get(), name.constData(),
-                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            created.fd.reset(fd);
+        const int error = make(name);
+        if (error == 0) {
             created.path = place.pathOf(name);
             created.name = std::move(name);
             return 0;
         }
-        if (errno == EINTR)
-            continue;
-        if (errno != EEXIST)
-            return errno;
+        if (error != EEXIST && error != EINTR)
+            return error;
     }
     return EEXIST;
+}
+
+// Gives an unnamed file its name in the folder. Returns 0, or the system's error number.
+int nameBeside(const Place &place, Created &created) {
+    const QByteArray link = procPathOf(created.fd.get());
+    return underAFreeName(place, created, [&](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, link.constData(), place.folder.get(), name.constData(),
+                        AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+    });
+}
+
+// Returns 0, or the system's error number.
+int createBeside(const Place &place, mode_t mode, Created &created) {
+    int fd;
+    do
+        fd = ::openat(place.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    // Naming it later takes /proc: without it, or where the file system makes no unnamed file,
+    // the file is named from the start.
+    if (fd >= 0 && ::access(procPathOf(fd).constData(), F_OK) == 0) {
+        created.fd.reset(fd);
+        return 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return underAFreeName(place, created, [&](const QByteArray &name) {
+        const int named =
+            ::openat(place.folder.get(), name.constData(),
+                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (named < 0)
+            return errno;
+        created.fd.reset(named);
+        return 0;
+    });
 }
 
 // The file a save replaces, as it was opened: the save reads it and compares it only through
@@ -239,9 +276,10 @@ public:
         , old_(std::move(old))
         , fd_(created.fd.release())
         , name_(std::move(created.name))
-        , path_(std::move(created.path))
-        , pending_(path_)
-        , codec_(std::move(codec)) {}
+        , codec_(std::move(codec)) {
+        if (!name_.isEmpty())
+            pending_.emplace(created.path);
+    }
     ~UnixReplacement() override {
         if (!name_.isEmpty())
             ::unlinkat(place_.folder.get(), name_.constData(), 0);
@@ -278,6 +316,16 @@ private:
                 return failure;
         if (FileStatus failure = syncToDisk(fd_.get()))
             return failure;
+        if (name_.isEmpty()) {
+            // Named only now that it is whole: the rename takes the name at once.
+            Created named;
+            named.fd.reset(fd_.release());
+            if (const int error = nameBeside(place_, named))
+                return systemError(error);
+            fd_.reset(named.fd.release());
+            name_ = named.name;
+            pending_.emplace(named.path);
+        }
         if (FileStatus failure = fd_.close())
             return failure;
         if (FileStatus failure = stillTheSame())
@@ -286,7 +334,7 @@ private:
                        place_.name.constData()) != 0)
             return systemError(errno);
         name_.clear();
-        pending_.release();
+        pending_.reset();
         // So that the new name, too, survives a power cut; some file systems cannot sync a folder.
         const Descriptor synced(
             ::openat(place_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -308,15 +356,26 @@ private:
         Created backup;
         if (const int error = createBeside(place_, 0600, backup))
             return systemError(error);
-        PendingFile pendingBackup(backup.path);
+        std::optional<PendingFile> pendingBackup;
+        if (!backup.name.isEmpty())
+            pendingBackup.emplace(backup.path);
         const auto dropBackup = [&] {
-            ::unlinkat(place_.folder.get(), backup.name.constData(), 0);
+            if (!backup.name.isEmpty())
+                ::unlinkat(place_.folder.get(), backup.name.constData(), 0);
         };
         FileStatus saved = rewind(target);
         if (!saved)
             saved = copyRest(target, backup.fd.get());
         if (!saved)
             saved = syncToDisk(backup.fd.get());
+        // The backup is named before the first byte goes over the old text, so that whatever ends
+        // the program then, the old text stays beside the file.
+        if (!saved && backup.name.isEmpty()) {
+            if (const int error = nameBeside(place_, backup))
+                saved = systemError(error);
+            else
+                pendingBackup.emplace(backup.path);
+        }
         if (saved) {
             dropBackup();
             return saved;
@@ -347,7 +406,7 @@ private:
             return failure;
         }
         // The old text is in the backup alone now: it stays, and the message names it.
-        pendingBackup.release();
+        pendingBackup.reset();
         const std::u16string backupName = codec_.decode(backup.path).text.toStdU16String();
         if (const int signal = held.arrived())
             tellBeforeTheEnd(codec_,
@@ -360,9 +419,8 @@ private:
     const Place place_;
     const std::optional<Opened> old_;
     Descriptor fd_;
-    QByteArray name_; // the new file's, until it takes the target's place
-    const QByteArray path_;
-    PendingFile pending_;
+    QByteArray name_; // the new file's, once it has one, until it takes the target's place
+    std::optional<PendingFile> pending_;
     const TextCodec codec_;
 };
 

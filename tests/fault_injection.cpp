@@ -181,8 +181,14 @@ extern "C" int openat(int folder, const char *path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (targeted(folder, path) && interrupt(kOpen))
-        return -1;
+    if (targeted(folder, path)) {
+        if (interrupt(kOpen))
+            return -1;
+        if ((flags & O_TMPFILE) == O_TMPFILE && state().plan.unnamedError != 0) {
+            errno = state().plan.unnamedError;
+            return -1;
+        }
+    }
     return system(folder, path, flags, mode);
 }
 

@@ -37,6 +37,9 @@ struct Plan {
     std::size_t readChunk = 0;
     // Setting an extended attribute fails with this error; 0: it succeeds.
     int attributeError = 0;
+    // Making an unnamed file in the folder fails with this error (a file system without them);
+    // 0: it succeeds.
+    int unnamedError = 0;
 };
 
 // Arms a plan for the files below a folder for as long as it lives.

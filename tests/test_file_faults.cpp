@@ -90,6 +90,8 @@ private slots:
     void keepsEveryNameOfTheFile();
     void aSignalDuringTheInPlaceWritePutsTheOldTextBack_data();
     void aSignalDuringTheInPlaceWritePutsTheOldTextBack();
+    void killedMidSaveKeepsTheOldTextInAFile_data();
+    void killedMidSaveKeepsTheOldTextInAFile();
     void refusesAFileSwappedDuringTheSave_data();
     void refusesAFileSwappedDuringTheSave();
     void savesThroughInterruptedAndShortCalls_data();
@@ -380,6 +382,30 @@ void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack() {
              qPrintable(told));
 }
 
+// Ended with no chance to clean up: before anything goes over the old text, nothing is left
+// beside the file; once the old text is being written over, the backup beside it holds it whole.
+void TestFileFaults::killedMidSaveKeepsTheOldTextInAFile_data() {
+    QTest::addColumn<QByteArray>("moment");
+    QTest::addColumn<bool>("backupStays");
+    QTest::newRow("with the backup made") << "backup"_ba << false;
+    QTest::newRow("halfway over the old text") << "in-place"_ba << true;
+}
+
+void TestFileFaults::killedMidSaveKeepsTheOldTextInAFile() {
+    QFETCH(QByteArray, moment);
+    QFETCH(bool, backupStays);
+
+    linkTwoNames();
+    const ChildEnd end = interruptedSave(where_ + "/kept.cfg", {"KILL"_ba, moment});
+
+    QVERIFY2(WIFSIGNALED(end.status), qPrintable(u"exit status %1"_s.arg(WEXITSTATUS(end.status))));
+    QCOMPARE(WTERMSIG(end.status), SIGKILL);
+    if (backupStays)
+        QCOMPARE(readBytes(backupOfTheOldText()), kOldOfTwoNames);
+    else
+        bothNamesHoldTheOldText();
+}
+
 // Another program moves the file away while the new one is being written, and puts something else
 // under its name: the save refuses rather than write to what it never opened.
 void TestFileFaults::refusesAFileSwappedDuringTheSave_data() {
@@ -450,13 +476,19 @@ void TestFileFaults::refusesAFileSwappedDuringTheSave() {
 // tries again and follows up until all of it is done.
 void TestFileFaults::savesThroughInterruptedAndShortCalls_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("a new file") << u"none"_s;
-    QTest::newRow("a file of one name, replaced") << u"one name"_s;
-    QTest::newRow("a file of two names, written in place") << u"two names"_s;
+    QTest::addColumn<bool>("unnamedFiles"); // else the file system makes none
+    for (const bool unnamed : {true, false}) {
+        const char *const where = unnamed ? "" : ", no unnamed files";
+        QTest::addRow("a new file%s", where) << u"none"_s << unnamed;
+        QTest::addRow("a file of one name, replaced%s", where) << u"one name"_s << unnamed;
+        QTest::addRow("a file of two names, written in place%s", where)
+            << u"two names"_s << unnamed;
+    }
 }
 
 void TestFileFaults::savesThroughInterruptedAndShortCalls() {
     QFETCH(QString, target);
+    QFETCH(bool, unnamedFiles);
     const QString kept = where_ + "/kept.cfg";
     QStringList files{"kept.cfg"};
     if (target == u"two names") {
@@ -474,6 +506,8 @@ void TestFileFaults::savesThroughInterruptedAndShortCalls() {
     plan.chunk = 7;
     plan.readChunk = 5;
     plan.interruptEach = true;
+    if (!unnamedFiles)
+        plan.unnamedError = EOPNOTSUPP;
     dialog.choose(kept);
     {
         const faults::Injection injection(where_.toStdString(), plan);

@@ -810,13 +810,15 @@ void TestScriptFiles::savesThroughALink() {
     QCOMPARE(readBytes(path(linkTarget)), QByteArray("new\r\n"));
 }
 
-// A save ended by a signal before it is done leaves the old file as it was and nothing beside it.
+// A save ended by a signal before it is done leaves the old file as it was and nothing beside it,
+// even when the program has no chance to clean up.
 void TestScriptFiles::anInterruptedSaveLeavesNoFile_data() {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<int>("number");
     QTest::newRow("SIGTERM") << u"TERM"_s << SIGTERM;
     QTest::newRow("SIGINT") << u"INT"_s << SIGINT;
     QTest::newRow("SIGHUP") << u"HUP"_s << SIGHUP;
+    QTest::newRow("SIGKILL") << u"KILL"_s << SIGKILL;
 }
 
 void TestScriptFiles::anInterruptedSaveLeavesNoFile() {
