@@ -189,9 +189,6 @@ void TestCommandLine::refusesBadArguments_data() {
     QTest::newRow("steps above the range")
         << QStringList{u"--create"_s, u"--steps"_s, u"32768"_s}
         << u"vexlume-script-maker: The Steps value \u201c32768\u201d is out of range. Steps must be a number from -32768 to 32767."_s;
-    QTest::newRow("steps below the range")
-        << QStringList{u"--create"_s, u"--steps"_s, u"-40000"_s}
-        << u"vexlume-script-maker: The Steps value \u201c-40000\u201d is out of range. Steps must be a number from -32768 to 32767."_s;
     QTest::newRow("too large for the editor")
         << QStringList{u"--create"_s, u"--name"_s, QString(10000, u'x'), u"--steps"_s, u"32767"_s}
         << u"vexlume-script-maker: This script would be too large for the editor: one Create script writes at most 4,194,304 characters. Use fewer steps or a shorter clan tag, name or wait."_s;

@@ -36,13 +36,11 @@ void TestCreateScript::appendsTheSteps() {
     QVERIFY(prompts.warnings.isEmpty() && prompts.errors.isEmpty());
 }
 
+// The user is told the value as typed (tests/test_parse_steps.cpp has which values are refused).
 void TestCreateScript::refusesStepsOutOfRange_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shownAs");
     QTest::newRow("40000") << u"40000"_s << u"\u201c40000\u201d"_s;
-    QTest::newRow("-40000") << u"-40000"_s << u"\u201c-40000\u201d"_s;
-    QTest::newRow("beyond double") << u"1e400"_s << u"\u201c1e400\u201d"_s;
-    QTest::newRow("hexadecimal") << u"&H10000"_s << u"\u201c&H10000\u201d"_s;
     // The start of a long value only, so that the message fits the screen.
     QTest::newRow("a megabyte of digits")
         << QString(1 << 20, u'9') << u"\u201c"_s + QString(40, u'9') + u"\u2026\u201d"_s;

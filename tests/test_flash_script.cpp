@@ -39,7 +39,6 @@ private slots:
     void writesOneStepPerCount_data();
     void writesOneStepPerCount();
     void writesTheLargestScript();
-    void leavesTheBufferAloneWhenOutOfRange_data();
     void leavesTheBufferAloneWhenOutOfRange();
     void refusesAScriptTooLargeToHold();
     void appendsTheLargestBlockAllowed();
@@ -114,21 +113,13 @@ void TestFlashScript::writesTheLargestScript() {
     QVERIFY(text.ends_with(step));
 }
 
-void TestFlashScript::leavesTheBufferAloneWhenOutOfRange_data() {
-    QTest::addColumn<QString>("steps");
-    QTest::newRow("40000") << "40000";
-    QTest::newRow("-40000") << "-40000";
-    QTest::newRow("1e400") << "1e400";
-    QTest::newRow("&H10000") << "&H10000";
-}
-
+// Which texts are out of range is tests/test_parse_steps.cpp's to say; one of them shows that a
+// refused count writes nothing.
 void TestFlashScript::leavesTheBufferAloneWhenOutOfRange() {
-    QFETCH(QString, steps);
     MemoryScriptBuffer buffer;
     buffer.SetText(u"keep me");
     buffer.SetSelStart(2);
-    QCOMPARE(AppendFlashScript(buffer, withSteps(steps.toStdU16String())),
-             CreateOutcome::StepsOutOfRange);
+    QCOMPARE(AppendFlashScript(buffer, withSteps(u"40000")), CreateOutcome::StepsOutOfRange);
     QCOMPARE(buffer.Text(), u"keep me");
     QCOMPARE(buffer.SelStart(), std::size_t{2});
 }

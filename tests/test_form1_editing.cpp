@@ -112,7 +112,7 @@ void TestForm1Editing::undoBringsBackAClearedScriptAndRedoTakesBothKeys() {
     QVERIFY(text().isEmpty());
 }
 
-// The steps field's text reaches the rule (tests/test_create_script.cpp has every case of it).
+// The steps field's text reaches the rule (tests/test_parse_steps.cpp has every case of it).
 void TestForm1Editing::refusesStepsOutOfRange() {
     editor()->buffer().SetText(u"mine");
     field("Text4")->setText(u"40000"_s);

@@ -8,6 +8,7 @@
 #include <random>
 
 using namespace vexlume;
+using namespace Qt::StringLiterals;
 
 class TestParseSteps : public QObject {
     Q_OBJECT
@@ -15,8 +16,8 @@ class TestParseSteps : public QObject {
 private slots:
     void readsTheNumberAtTheStart_data();
     void readsTheNumberAtTheStart();
-    void rejectsValuesOutsideTheStepRange_data();
-    void rejectsValuesOutsideTheStepRange();
+    void keepsToTheStepRange_data();
+    void keepsToTheStepRange();
     void ignoresTheLocaleDecimalSeparator();
     void spacingNeverChangesTheResult();
 };
@@ -58,10 +59,6 @@ void TestParseSteps::readsTheNumberAtTheStart_data() {
     QTest::newRow("negative half, down") << "-2.5" << -2;
     QTest::newRow("negative half, up") << "-3.5" << -4;
     QTest::newRow("just above half") << "2.5000001" << 3;
-    QTest::newRow("upper limit") << "32767" << 32767;
-    QTest::newRow("lower limit") << "-32768" << -32768;
-    QTest::newRow("rounds down into range") << "32767.4" << 32767;
-    QTest::newRow("lower half goes to even") << "-32768.5" << -32768;
     QTest::newRow("underflow reads as zero") << "1e-400" << 0;
     QTest::newRow("many zero digits") << QString(5000, '0') + "9" << 9;
     QTest::newRow("hexadecimal") << "&HA" << 10;
@@ -69,7 +66,6 @@ void TestParseSteps::readsTheNumberAtTheStart_data() {
     QTest::newRow("hexadecimal with spaces") << "& H 1 0" << 16;
     QTest::newRow("hexadecimal stops at a non-digit") << "&H1G" << 1;
     QTest::newRow("hexadecimal without digits") << "&H" << 0;
-    QTest::newRow("hexadecimal upper limit") << "&H7FFF" << 32767;
     QTest::newRow("octal") << "&O17" << 15;
     QTest::newRow("octal lower case") << "&o10" << 8;
     QTest::newRow("octal stops at 8") << "&O78" << 7;
@@ -85,28 +81,49 @@ void TestParseSteps::readsTheNumberAtTheStart() {
     QCOMPARE(int(*parsed), steps);
 }
 
-void TestParseSteps::rejectsValuesOutsideTheStepRange_data() {
+// A count is from -32768 to 32767 once rounded, in every notation; beyond that there is none.
+void TestParseSteps::keepsToTheStepRange_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inRange");
+    QTest::addColumn<int>("steps");
+    const auto in = [](const char *name, const QString &text, int steps) {
+        QTest::newRow(name) << text << true << steps;
+    };
+    const auto out = [](const char *name, const QString &text) {
+        QTest::newRow(name) << text << false << 0;
+    };
 
-    QTest::newRow("just above") << "32768";
-    QTest::newRow("just below") << "-32769";
-    QTest::newRow("forty thousand") << "40000";
-    QTest::newRow("minus forty thousand") << "-40000";
-    QTest::newRow("rounds up out of range") << "32767.5";
-    QTest::newRow("exponent") << "4e4";
-    QTest::newRow("beyond double") << "1e400";
-    QTest::newRow("beyond double, negative") << "-1e400";
-    QTest::newRow("huge exponent") << "1e99999999999999999999";
-    QTest::newRow("a million digits") << QString(1'000'000, '9');
-    QTest::newRow("hexadecimal") << "&H10000";
-    QTest::newRow("hexadecimal just above") << "&H8000";
-    QTest::newRow("long hexadecimal") << "&H" + QString(100, 'F');
-    QTest::newRow("octal") << "&O100000";
+    in("upper limit", u"32767"_s, 32767);
+    in("lower limit", u"-32768"_s, -32768);
+    in("rounds down into range", u"32767.4"_s, 32767);
+    in("lower half goes to even", u"-32768.5"_s, -32768);
+    in("hexadecimal upper limit", u"&H7FFF"_s, 32767);
+    in("octal upper limit", u"&O77777"_s, 32767);
+    out("just above", u"32768"_s);
+    out("just below", u"-32769"_s);
+    out("forty thousand", u"40000"_s);
+    out("minus forty thousand", u"-40000"_s);
+    out("rounds up out of range", u"32767.5"_s);
+    out("rounds down out of range", u"-32768.6"_s);
+    out("exponent", u"4e4"_s);
+    out("beyond double", u"1e400"_s);
+    out("beyond double, negative", u"-1e400"_s);
+    out("huge exponent", u"1e99999999999999999999"_s);
+    out("a million digits", QString(1'000'000, u'9'));
+    out("hexadecimal", u"&H10000"_s);
+    out("hexadecimal just above", u"&H8000"_s);
+    out("long hexadecimal", u"&H"_s + QString(100, u'F'));
+    out("octal", u"&O100000"_s);
 }
 
-void TestParseSteps::rejectsValuesOutsideTheStepRange() {
+void TestParseSteps::keepsToTheStepRange() {
     QFETCH(QString, text);
-    QVERIFY(!ParseSteps(text.toStdU16String()).has_value());
+    QFETCH(bool, inRange);
+    QFETCH(int, steps);
+    const std::optional<std::int16_t> parsed = ParseSteps(text.toStdU16String());
+    QCOMPARE(parsed.has_value(), inRange);
+    if (inRange)
+        QCOMPARE(int(*parsed), steps);
 }
 
 void TestParseSteps::ignoresTheLocaleDecimalSeparator() {
