@@ -3,18 +3,20 @@
 #include "files/create_command.h"
 #include "files/messages.h"
 #include "generated/version.h"
-#include "platform/desktop_services.h"
 #include "platform/console.h"
+#include "platform/desktop_services.h"
 #include "platform/file_names.h"
 #include "platform/qt_strings.h"
 #include "platform/text_codec.h"
 #include "platform/text_files_qt.h"
+#include "platform/translations.h"
 #include "script/colour_patterns.h"
 #include "script/script_options.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <algorithm>
 #include <clocale>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <random>
 #include <utility>
@@ -97,10 +100,16 @@ void print(std::FILE *stream, QString text) {
 }
 
 // Starts the toolkit's window system; without one (no display, or one that cannot be reached)
-// says so in one line and ends the program, instead of the toolkit's own abort.
+// says so in one line and ends the program, instead of the toolkit's own abort. The messages are
+// worded before, while the translations are at hand: none is while the application starts.
 class WindowSystemStart {
 public:
-    WindowSystemStart() { previous_ = qInstallMessageHandler(&WindowSystemStart::handle); }
+    WindowSystemStart() {
+        unreachableMessage() =
+            qtString(messages::cannotConnect(qEnvironmentVariable("DISPLAY").toStdU16String()));
+        failedMessage() = qtString(messages::windowSystemFailed(u"%1"));
+        previous_ = qInstallMessageHandler(&WindowSystemStart::handle);
+    }
     ~WindowSystemStart() {
         qInstallMessageHandler(previous_);
         for (const auto &[type, context, message] : held())
@@ -124,6 +133,14 @@ private:
         static std::vector<Held> messages;
         return messages;
     }
+    static QString &unreachableMessage() {
+        static QString message;
+        return message;
+    }
+    static QString &failedMessage() {
+        static QString message;
+        return message;
+    }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
         if (type == QtFatalMsg) {
             print(stderr, QStringLiteral("%1: %2\n")
@@ -143,8 +160,7 @@ private:
             return category(m, "qt.qpa.xcb") && m.message.startsWith(u"could not connect"_s);
         });
         if (unreachable)
-            return qtString(
-                messages::cannotConnect(qEnvironmentVariable("DISPLAY").toStdU16String()));
+            return unreachableMessage();
         QStringList reasons;
         for (const Held &message : held())
             if (category(message, "qt.qpa.plugin") &&
@@ -160,7 +176,7 @@ private:
             if (!reason.endsWith(u'.'))
                 reason += u'.';
         }
-        return qtString(messages::windowSystemFailed(reasons.join(u' ').toStdU16String()));
+        return failedMessage().arg(reasons.join(u' '));
     }
 
     QtMessageHandler previous_ = nullptr;
@@ -172,58 +188,63 @@ QStringList argumentsOf(int argc, char *argv[]) {
     return programArguments(argc, argv, TextCodec::forLocale());
 }
 
-QString withDefault(std::u16string_view description, std::u16string_view value) {
-    return QStringLiteral("%1 (%2).").arg(qtString(description), qtString(value));
-}
-
-// The command line: the window's options, and those of a script made without it.
+// The command line: the window's options, and those of a script made without it. Its texts are
+// in the user's language; the options' names and the default values are the same in every one.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    // The toolkit's own words for the options it would add itself, from its own translations.
+    static QString toolkitWords(const char *text) {
+        const char *context = "QCommandLineParser";
+        return QCoreApplication::translate(context, text);
+    }
+
     QCommandLineParser parser;
     // Not the parser's own, which adds a --help-all that would list the toolkit's options, and
     // the toolkit is not started to answer help.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays help on commandline options.")};
+                            toolkitWords("Displays help on commandline options.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information.")};
+                               toolkitWords("Displays version information.")};
     QCommandLineOption create{QStringLiteral("create"),
-                              QStringLiteral("Write a script without opening the window: what "
-                                             "Create script and Save As write from an empty "
-                                             "editor.")};
+                              tr("Write a script without opening the window: what Create script "
+                                 "and Save As write from an empty editor.")};
     const ScriptOptions defaults = defaultOptions();
-    QCommandLineOption tag{QStringLiteral("tag"), withDefault(u"The clan tag", defaults.clanTag),
+    QCommandLineOption tag{QStringLiteral("tag"),
+                           tr("The clan tag (%1).").arg(qtString(defaults.clanTag)),
                            QStringLiteral("T")};
-    QCommandLineOption name{QStringLiteral("name"), withDefault(u"The name", defaults.name),
-                            QStringLiteral("N")};
-    QCommandLineOption steps{QStringLiteral("steps"),
-                             withDefault(u"The number of steps, -32768 to 32767", defaults.steps),
-                             QStringLiteral("S")};
+    QCommandLineOption name{QStringLiteral("name"),
+                            tr("The name (%1).").arg(qtString(defaults.name)), QStringLiteral("N")};
+    QCommandLineOption steps{
+        QStringLiteral("steps"),
+        tr("The number of steps, -32768 to 32767 (%1).").arg(qtString(defaults.steps)),
+        QStringLiteral("S")};
     QCommandLineOption wait{QStringLiteral("wait"),
-                            withDefault(u"The wait of each step", defaults.wait),
+                            tr("The wait of each step (%1).").arg(qtString(defaults.wait)),
                             QStringLiteral("W")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("The file to write; standard output without it or "
-                                             "with -."),
+                              tr("The file to write; standard output without it or with -."),
                               QStringLiteral("FILE")};
     QCommandLineOption pattern{QStringLiteral("pattern"),
-                               QStringLiteral("Colour every name by a pattern, as Colour names "
-                                              "does: cycle, wave, sweep or random."),
+                               tr("Colour every name by a pattern, as Colour names does: cycle, "
+                                  "wave, sweep or random."),
                                QStringLiteral("PATTERN")};
     QCommandLineOption colours{{QStringLiteral("colours"), QStringLiteral("colors")},
-                               QStringLiteral("The colour digits of the pattern, in order "
-                                              "(1234567)."),
+                               tr("The colour digits of the pattern, in order (1234567)."),
                                QStringLiteral("DIGITS")};
     QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("For the random pattern: the same seed gives the same "
-                                           "script (a seed of its own)."),
+                            tr("For the random pattern: the same seed gives the same script (a "
+                               "seed of its own)."),
                             QStringLiteral("N")};
 
     CommandLine() {
         parser.setApplicationDescription(
-            QStringLiteral("Writes flashing-name scripts for the game's console."));
+            tr("Writes flashing-name scripts for the game's console."));
         parser.addOptions(
             {help, version, create, tag, name, steps, wait, output, pattern, colours, seed});
         parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QStringLiteral("Files to open, as File > Open does."),
+                                     tr("Files to open, as File > Open does."),
                                      QStringLiteral("[FILE...]"));
     }
 
@@ -277,7 +298,7 @@ struct CommandLine {
     std::variant<std::optional<PatternOptions>, QString> patternOptions() const {
         if (!parser.isSet(pattern)) {
             if (parser.isSet(colours) || parser.isSet(seed))
-                return qtString(messages::kPatternOptionsNeedPattern);
+                return qtString(messages::patternOptionsNeedPattern());
             return std::nullopt;
         }
         PatternOptions options;
@@ -297,7 +318,7 @@ struct CommandLine {
         }
         if (parser.isSet(seed)) {
             if (options.pattern != ColourPattern::Random)
-                return qtString(messages::kSeedNeedsRandom);
+                return qtString(messages::seedNeedsRandom());
             // Digits alone: the number reader would also take spaces around it and a sign.
             const QString text = parser.value(seed);
             const bool digits =
@@ -316,8 +337,7 @@ struct CommandLine {
 };
 
 // --create: no window, no display; the script goes to the file or to standard output.
-int createWithoutWindow(int argc, char *argv[], const CommandLine &line) {
-    QCoreApplication app(argc, argv);
+int createWithoutWindow(const CommandLine &line) {
     if (!line.parser.positionalArguments().isEmpty())
         return line.refuse(qtString(messages::createOpensNoFiles(
             line.parser.positionalArguments().first().toStdU16String())));
@@ -355,7 +375,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 
     // Help, version and --create are answered before the window system is needed, so they work
-    // without a display.
+    // without a display, in the user's language: an application without a window holds the
+    // translations until then.
+    auto early = std::make_unique<QCoreApplication>(argc, argv);
+    installTranslations(*early, QLocale());
     CommandLine line;
     const SplitArguments arguments = withoutToolkitOptions(argumentsOf(argc, argv));
     // A word not understood is refused before anything is answered, so that no mistyped option
@@ -375,14 +398,16 @@ int main(int argc, char *argv[]) {
         if (!arguments.toolkit.isEmpty()) // no toolkit starts to take them
             return line.refuse(qtString(
                 messages::windowOptionWithCreate(arguments.toolkit.constFirst().toStdU16String())));
-        return createWithoutWindow(argc, argv, line);
+        return createWithoutWindow(line);
     }
     if (line.anyScriptOption())
-        return line.refuse(qtString(messages::kScriptOptionsNeedCreate));
+        return line.refuse(qtString(messages::scriptOptionsNeedCreate()));
 
     std::optional<WindowSystemStart> starting(std::in_place);
+    early.reset();
     QApplication app(argc, argv); // takes the toolkit's own options out of the arguments
     starting.reset();
+    installTranslations(app, QLocale());
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

@@ -16,12 +16,14 @@ FileOutcome ColourScriptNames(ScriptBuffer &editor, const PatternOptions &option
     ColourOutcome outcome = ColourOutcome::NoNameLine;
     try {
         const BusyWhile busy(prompts);
-        outcome = ColourNames(editor, options, [&prompts](std::size_t done, std::size_t total) {
-            return prompts.progress(kColourNamesTitle, kColourNamesProgress, std::int64_t(done),
-                                    std::int64_t(total));
-        });
+        outcome = ColourNames(editor, options,
+                              [&prompts, title = colourNamesTitle(),
+                               what = colourNamesProgress()](std::size_t done, std::size_t total) {
+                                  return prompts.progress(title, what, std::int64_t(done),
+                                                          std::int64_t(total));
+                              });
     } catch (const std::bad_alloc &) {
-        prompts.error(kColourNamesTitle, notEnoughMemory(kColourNamesWork));
+        prompts.error(colourNamesTitle(), notEnoughMemory(colourNamesWork()));
         return FileOutcome::Failed;
     }
     switch (outcome) {
@@ -30,10 +32,10 @@ FileOutcome ColourScriptNames(ScriptBuffer &editor, const PatternOptions &option
     case ColourOutcome::Cancelled:
         return FileOutcome::Cancelled;
     case ColourOutcome::NoNameLine:
-        prompts.warning(kColourNamesTitle, kNoNameLine);
+        prompts.warning(colourNamesTitle(), noNameLine());
         break;
     case ColourOutcome::ScriptFull:
-        prompts.warning(kColourNamesTitle, scriptFull());
+        prompts.warning(colourNamesTitle(), scriptFull());
         break;
     }
     return FileOutcome::Failed;

@@ -61,7 +61,7 @@ CommandResult createScriptFile(const ScriptOptions &options,
         return createAndWrite(options, pattern, output, files);
     } catch (const std::bad_alloc &) {
         // Whatever was opened for writing has been discarded on the way out.
-        return {CommandResult::WriteFailed, oneLine(notEnoughMemory(u"create the script"))};
+        return {CommandResult::WriteFailed, oneLine(notEnoughMemory(createWork()))};
     }
 }
 

@@ -16,13 +16,14 @@ FileOutcome CreateScript(ScriptBuffer &editor, const ScriptOptions &options, Pro
     CreateOutcome outcome;
     try {
         const BusyWhile busy(prompts);
-        outcome =
-            AppendFlashScript(editor, options, [&prompts](std::size_t done, std::size_t total) {
-                return prompts.progress(kCreateTitle, kCreateProgress, std::int64_t(done),
-                                        std::int64_t(total));
-            });
+        outcome = AppendFlashScript(editor, options,
+                                    [&prompts, title = createTitle(),
+                                     what = createProgress()](std::size_t done, std::size_t total) {
+                                        return prompts.progress(title, what, std::int64_t(done),
+                                                                std::int64_t(total));
+                                    });
     } catch (const std::bad_alloc &) {
-        prompts.error(kCreateTitle, notEnoughMemory(u"create the script"));
+        prompts.error(createTitle(), notEnoughMemory(createWork()));
         return FileOutcome::Failed;
     }
     if (outcome == CreateOutcome::Cancelled)
@@ -30,7 +31,7 @@ FileOutcome CreateScript(ScriptBuffer &editor, const ScriptOptions &options, Pro
     const std::u16string failure = createFailure(outcome, options);
     if (failure.empty())
         return FileOutcome::Done;
-    prompts.warning(kCreateTitle, failure);
+    prompts.warning(createTitle(), failure);
     return FileOutcome::Failed;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/messages.h"
 
+#include "files/translation.h"
 #include "script/flash_script.h"
 #include "script/script_buffer.h"
 
@@ -55,28 +56,6 @@ std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reas
     return {reason.substr(0, cut), cut == std::u16string::npos ? u"" : reason.substr(cut + 1)};
 }
 
-// "Could not save “path”: reason." and what became of the file on disk, for a window (where the
-// script is still in the editor) or for the command line.
-std::u16string couldNotSave(std::u16string_view path, const FileError &error,
-                            std::int64_t maxInputBytes, std::u16string_view separator) {
-    std::u16string sentence = u"Could not save " + quoted(nativePath(path)) + u": ";
-    // Where there is no folder there was no file to keep.
-    if (error.kind == FileError::Kind::FolderMissing)
-        return sentence + reason(error, maxInputBytes) + u"." + std::u16string(separator) +
-               u"Nothing was written";
-    if (error.kind != FileError::Kind::BackupKept)
-        return sentence + sentenceEnd(reason(error, maxInputBytes)) + std::u16string(separator) +
-               u"The file on disk was not changed";
-    const auto [backup, system] = namedReason(error.reason);
-    // Only the system's own reason or a write that took nothing can cut an in-place write short.
-    const std::u16string why =
-        system.empty() ? reason(FileError{FileError::Kind::NoRoom, {}}, maxInputBytes) : system;
-    return sentence + sentenceEnd(why) + std::u16string(separator) +
-           u"The file has other names (hard links), so it was written in place, and its old "
-           u"text could not be put back: the old text is kept in " +
-           quoted(nativePath(backup));
-}
-
 // 4194304 as "4,194,304".
 std::u16string groupedNumber(std::size_t value) {
     std::u16string digits = number(std::int64_t(value));
@@ -99,22 +78,92 @@ std::u16string elided(std::u16string_view text) {
 
 } // namespace
 
-std::u16string counted(std::uint64_t count, std::u16string_view one, std::u16string_view many) {
-    const std::string digits = std::to_string(count);
-    return std::u16string(digits.begin(), digits.end())
-        .append(u" ")
-        .append(count == 1 ? one : many);
+std::u16string openTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Open File"));
+}
+std::u16string saveTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Save"));
+}
+std::u16string createTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Create script"));
+}
+std::u16string colourNamesTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Colour names"));
+}
+std::u16string pasteTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Paste"));
+}
+std::u16string dropTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Drop"));
+}
+std::u16string playTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Play script"));
+}
+std::u16string pasteWork() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "paste the text"));
+}
+std::u16string dropWork() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "add the dropped text"));
+}
+std::u16string createWork() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "create the script"));
+}
+std::u16string colourNamesWork() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "colour the names"));
+}
+std::u16string playWork() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "play the script"));
+}
+
+std::u16string noNameLine() {
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "There is no “set name” line to colour here.\n\nSelect the "
+                                   "lines to colour, or select nothing to colour every name of "
+                                   "the script."));
+}
+
+std::u16string closeTitle() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Close"));
+}
+std::u16string unsavedScript() {
+    return translated(VEXLUME_TEXT(
+        "vexlume::messages",
+        "The script has changes that were not saved.\n\nSave them before the window closes?"));
+}
+
+std::u16string openProgress() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Adding the file to the script…"));
+}
+std::u16string saveProgress() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Writing the script…"));
+}
+std::u16string createProgress() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Creating the script…"));
+}
+std::u16string colourNamesProgress() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "Colouring the names…"));
+}
+
+std::u16string codeInsideCommand() {
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "This code is inside “set name”: the game will not set this "
+                                   "name. Ctrl+Z takes it back."));
 }
 
 std::u16string playedLength(std::size_t length, std::size_t shown) {
-    return counted(length, u"character", u"characters") + u" (" + number(std::int64_t(shown)) +
-           u" shown)";
+    return filledIn(translated(VEXLUME_TEXT_N("vexlume::messages", "%n characters (%1 shown)"),
+                               length, "%n character (%1 shown)"),
+                    {number(std::int64_t(shown))});
 }
 
 std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond) {
-    return counted(names, u"name", u"names") + u", " + counted(frames, u"frame", u"frames") +
-           u": " + decimal(double(frames) / framesPerSecond) + u" s at " +
-           counted(std::uint64_t(framesPerSecond), u"frame", u"frames") + u" per second";
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 s at %4")),
+        {translated(VEXLUME_TEXT_N("vexlume::messages", "%n names"), names, "%n name"),
+         translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames"), frames, "%n frame"),
+         decimal(double(frames) / framesPerSecond),
+         translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames per second"),
+                    std::uint64_t(framesPerSecond), "%n frame per second")});
 }
 
 namespace {
@@ -127,42 +176,104 @@ std::u16string codes(std::u16string_view digits) {
     return text;
 }
 
+// What a whole pass of Wave takes against the steps there are, as one sentence.
+std::u16string wavePass(std::size_t colours, std::size_t steps, bool selection) {
+    const bool short_ = steps < colours;
+    const Translatable text =
+        selection ? (short_ ? VEXLUME_TEXT_N("vexlume::messages",
+                                             "A whole pass, every letter in every colour, takes "
+                                             "%n steps; the selection has %1, so no letter shows "
+                                             "every colour.")
+                            : VEXLUME_TEXT_N("vexlume::messages",
+                                             "A whole pass, every letter in every colour, takes "
+                                             "%n steps; the selection has %1."))
+                  : (short_ ? VEXLUME_TEXT_N("vexlume::messages",
+                                             "A whole pass, every letter in every colour, takes "
+                                             "%n steps; the script has %1, so no letter shows "
+                                             "every colour.")
+                            : VEXLUME_TEXT_N("vexlume::messages",
+                                             "A whole pass, every letter in every colour, takes "
+                                             "%n steps; the script has %1."));
+    const char *one =
+        selection ? (short_ ? "A whole pass, every letter in every colour, takes %n step; the "
+                              "selection has %1, so no letter shows every colour."
+                            : "A whole pass, every letter in every colour, takes %n step; the "
+                              "selection has %1.")
+                  : (short_ ? "A whole pass, every letter in every colour, takes %n step; the "
+                              "script has %1, so no letter shows every colour."
+                            : "A whole pass, every letter in every colour, takes %n step; the "
+                              "script has %1.");
+    return filledIn(translated(text, colours, one), {number(std::int64_t(steps))});
+}
+
+// What a whole pass of Sweep takes against the steps there are, as one sentence.
+std::u16string sweepPass(std::size_t letters, std::size_t steps, bool selection) {
+    if (steps >= letters) {
+        const Translatable text =
+            selection ? VEXLUME_TEXT_N("vexlume::messages",
+                                       "A whole pass over the %n letters of the first name takes "
+                                       "%n steps; the selection has %1.")
+                      : VEXLUME_TEXT_N("vexlume::messages",
+                                       "A whole pass over the %n letters of the first name takes "
+                                       "%n steps; the script has %1.");
+        const char *one = selection ? "A whole pass over the %n letter of the first name takes "
+                                      "%n step; the selection has %1."
+                                    : "A whole pass over the %n letter of the first name takes "
+                                      "%n step; the script has %1.";
+        return filledIn(translated(text, letters, one), {number(std::int64_t(steps))});
+    }
+    const Translatable text =
+        selection ? VEXLUME_TEXT_N("vexlume::messages",
+                                   "A whole pass over the %n letters of the first name takes %n "
+                                   "steps; the selection has %1, so %2.")
+                  : VEXLUME_TEXT_N("vexlume::messages",
+                                   "A whole pass over the %n letters of the first name takes %n "
+                                   "steps; the script has %1, so %2.");
+    const char *one = selection ? "A whole pass over the %n letter of the first name takes %n "
+                                  "step; the selection has %1, so %2."
+                                : "A whole pass over the %n letter of the first name takes %n "
+                                  "step; the script has %1, so %2.";
+    const std::u16string unlit =
+        translated(VEXLUME_TEXT_N("vexlume::messages", "%n letters are never lit"), letters - steps,
+                   "%n letter is never lit");
+    return filledIn(translated(text, letters, one), {number(std::int64_t(steps)), unlit});
+}
+
 } // namespace
 
 std::u16string patternEffect(const PatternOptions &options, std::size_t letters, std::size_t steps,
                              bool selection) {
     const std::u16string_view c = options.colours;
-    const std::u16string has =
-        (selection ? u"the selection has " : u"the script has ") + number(std::int64_t(steps));
     switch (options.pattern) {
     case ColourPattern::Cycle:
-        return u"Cycle uses " + codes(c) +
-               u": each name all in one colour, the next of the list at each step.";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "Cycle uses %1: each name all in one colour, the "
+                                                "next of the list at each step.")),
+                        {codes(c)});
     case ColourPattern::Random:
-        return u"Random uses " + codes(c) +
-               u": each letter in one of them, never in the colour of the letter before it.";
-    case ColourPattern::Wave: {
-        std::u16string effect = u"Wave uses " + codes(c) +
-                                u", moved one letter on at each step. A whole pass, every letter "
-                                u"in every colour, takes " +
-                                counted(c.size(), u"step", u"steps") + u"; " + has;
-        return effect + (steps < c.size() ? u", so no letter shows every colour." : u".");
-    }
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "Random uses %1: each letter in one of them, never "
+                                                "in the colour of the letter before it.")),
+                        {codes(c)});
+    case ColourPattern::Wave:
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "Wave uses %1, moved one letter on at each step.")),
+                        {codes(c)}) +
+               u" " + wavePass(c.size(), steps, selection);
     case ColourPattern::Sweep: {
         if (c.size() < 2)
-            return u"Sweep needs two colours: with " + codes(c) +
-                   u" alone, every letter is in it and none is lit.";
-        std::u16string effect = u"Sweep uses the first two colours, " + codes(c.substr(0, 1)) +
-                                u" and " + codes(c.substr(1, 1)) +
-                                u": one letter lit in the second, one letter on at each step.";
+            return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                    "Sweep needs two colours: with %1 alone, every "
+                                                    "letter is in it and none is lit.")),
+                            {codes(c)});
+        const std::u16string effect = filledIn(
+            translated(VEXLUME_TEXT("vexlume::messages",
+                                    "Sweep uses the first two colours, %1 and %2: one letter lit "
+                                    "in the second, one letter on at each step.")),
+            {codes(c.substr(0, 1)), codes(c.substr(1, 1))});
         if (letters == 0)
             return effect;
-        effect += u" A whole pass over the " + counted(letters, u"letter", u"letters") +
-                  u" of the first name takes " + counted(letters, u"step", u"steps") + u"; " + has;
-        if (steps >= letters)
-            return effect + u".";
-        const std::size_t unlit = letters - steps;
-        return effect + u", so " + counted(unlit, u"letter is", u"letters are") + u" never lit.";
+        return effect + u" " + sweepPass(letters, steps, selection);
     }
     }
     return {};
@@ -173,171 +284,288 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::System:
         return error.reason;
     case FileError::Kind::Folder:
-        return u"it is a folder, not a file";
+        return translated(VEXLUME_TEXT("vexlume::messages", "it is a folder, not a file"));
     case FileError::Kind::NamedPipe:
-        return u"it is a named pipe, not a file";
+        return translated(VEXLUME_TEXT("vexlume::messages", "it is a named pipe, not a file"));
     case FileError::Kind::Socket:
-        return u"it is a socket, not a file";
+        return translated(VEXLUME_TEXT("vexlume::messages", "it is a socket, not a file"));
     case FileError::Kind::Device:
-        return u"it is a device, not a file";
+        return translated(VEXLUME_TEXT("vexlume::messages", "it is a device, not a file"));
     case FileError::Kind::Special:
-        return u"it is not a regular file";
+        return translated(VEXLUME_TEXT("vexlume::messages", "it is not a regular file"));
     case FileError::Kind::TooLarge:
-        return u"it is larger than " + number(maxInputBytes >> 20) + u" MB, the most Open reads";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "it is larger than %1 MB, the most Open reads")),
+                        {number(maxInputBytes >> 20)});
     case FileError::Kind::NoRoom:
-        return u"the file system took no more data";
+        return translated(VEXLUME_TEXT("vexlume::messages", "the file system took no more data"));
     case FileError::Kind::OwnerNotKept:
-        return u"it belongs to another owner or group, which the saved file could not keep (" +
-               error.reason + u")";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "it belongs to another owner or group, which the "
+                                                "saved file could not keep (%1)")),
+                        {error.reason});
     case FileError::Kind::FolderMissing:
-        return u"its folder " + quoted(nativePath(error.reason)) + u" does not exist";
+        return filledIn(
+            translated(VEXLUME_TEXT("vexlume::messages", "its folder %1 does not exist")),
+            {quoted(nativePath(error.reason))});
     case FileError::Kind::FolderRefused: {
         const auto [folder, why] = namedReason(error.reason);
-        return u"its folder " + quoted(nativePath(folder)) +
-               u" takes no new file, and a save writes the new file there first (" + why + u")";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "its folder %1 takes no new file, and a save "
+                                                "writes the new file there first (%2)")),
+                        {quoted(nativePath(folder)), why});
     }
     case FileError::Kind::BackupKept:
         return namedReason(error.reason).second;
     case FileError::Kind::Replaced:
-        return u"another file took its place while it was being saved";
+        return translated(VEXLUME_TEXT("vexlume::messages",
+                                       "another file took its place while it was being saved"));
     case FileError::Kind::ScriptFull:
-        return u"the script would then hold more than " + groupedNumber(ScriptBuffer::kMaxUnits) +
-               u" characters, the most it holds";
+        return filledIn(
+            translated(VEXLUME_TEXT("vexlume::messages", "the script would then hold more than %1 "
+                                                         "characters, the most it holds")),
+            {groupedNumber(ScriptBuffer::kMaxUnits)});
     case FileError::Kind::NameNotExact:
-        return u"its name has characters the system's encoding (" + error.reason +
-               u") cannot hold, so it could be another file";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "its name has characters the system's encoding "
+                                                "(%1) cannot hold, so it could be another file")),
+                        {error.reason});
     case FileError::Kind::AttributesNotKept:
-        return u"its access list or extended attributes could not be kept (" + error.reason + u")";
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "its access list or extended attributes could not "
+                                                "be kept (%1)")),
+                        {error.reason});
     }
     return error.reason;
 }
 
+namespace {
+
+// "Could not save “path”: reason." and what became of the file on disk, for the window (where the
+// script is still in the editor) or for the command line.
+std::u16string couldNotSave(std::u16string_view path, const FileError &error,
+                            std::int64_t maxInputBytes, bool window) {
+    const std::u16string name = quoted(nativePath(path));
+    // Where there is no folder there was no file to keep.
+    if (error.kind == FileError::Kind::FolderMissing)
+        return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
+                                                         "Could not save %1: %2.\n\nNothing was "
+                                                         "written; the script is still in the "
+                                                         "editor."))
+                               : translated(VEXLUME_TEXT("vexlume::messages",
+                                                         "Could not save %1: %2. Nothing was "
+                                                         "written.")),
+                        {name, reason(error, maxInputBytes)});
+    if (error.kind != FileError::Kind::BackupKept)
+        return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
+                                                         "Could not save %1: %2\n\nThe file on "
+                                                         "disk was not changed; the script is "
+                                                         "still in the editor."))
+                               : translated(VEXLUME_TEXT("vexlume::messages",
+                                                         "Could not save %1: %2 The file on disk "
+                                                         "was not changed.")),
+                        {name, sentenceEnd(reason(error, maxInputBytes))});
+    const auto [backup, system] = namedReason(error.reason);
+    // Only the system's own reason or a write that took nothing can cut an in-place write short.
+    const std::u16string why =
+        system.empty() ? reason(FileError{FileError::Kind::NoRoom, {}}, maxInputBytes) : system;
+    return filledIn(
+        window ? translated(VEXLUME_TEXT("vexlume::messages",
+                                         "Could not save %1: %2\n\nThe file has other names (hard "
+                                         "links), so it was written in place, and its old text "
+                                         "could not be put back: the old text is kept in %3; the "
+                                         "script is still in the editor."))
+               : translated(VEXLUME_TEXT("vexlume::messages",
+                                         "Could not save %1: %2 The file has other names (hard "
+                                         "links), so it was written in place, and its old text "
+                                         "could not be put back: the old text is kept in %3.")),
+        {name, sentenceEnd(why), quoted(nativePath(backup))});
+}
+
+} // namespace
+
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
-    return u"Could not open " + quoted(nativePath(path)) + u": " + sentenceEnd(reason) +
-           u"\n\nThe script was not changed.";
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages",
+                                "Could not open %1: %2\n\nThe script was not changed.")),
+        {quoted(nativePath(path)), sentenceEnd(reason)});
 }
 
 std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host) {
     // A URL, not a path: its slashes stay as they are on every system.
-    return u"Could not open " + quoted(url) + u": it is on another computer, " + quoted(host) +
-           u", and only this computer's files can be added.\n\nThe script was not changed.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "Could not open %1: it is on another computer, %2, "
+                                            "and only this computer's files can be added.\n\nThe "
+                                            "script was not changed.")),
+                    {quoted(url), quoted(host)});
 }
 
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding) {
-    return u"Some characters of " + quoted(nativePath(path)) +
-           u" were not valid text in the system's encoding (" + std::u16string(encoding) +
-           u"): replaced, they cannot be saved back as they were.\n\nAdd it with those "
-           u"characters replaced by \u201c\uFFFD\u201d?";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "Some characters of %1 were not valid text in the "
+                                            "system's encoding (%2): replaced, they cannot be "
+                                            "saved back as they were.\n\nAdd it with those "
+                                            "characters replaced by “�”?")),
+                    {quoted(nativePath(path)), encoding});
 }
 
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
                           std::int64_t maxInputBytes) {
-    return couldNotSave(path, error, maxInputBytes, u"\n\n") +
-           u"; the script is still in the editor.";
+    return couldNotSave(path, error, maxInputBytes, true);
 }
 
 std::u16string saveLosesCharacters(std::u16string_view encoding) {
-    return u"Some characters of the script cannot be written in the system's encoding (" +
-           std::u16string(encoding) + u") and would be lost.\n\nSave anyway?";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "Some characters of the script cannot be written in "
+                                            "the system's encoding (%1) and would be lost.\n\nSave "
+                                            "anyway?")),
+                    {encoding});
 }
 
 std::u16string stepsOutOfRange(std::u16string_view steps) {
-    return u"The Steps value " + quoted(elided(steps)) +
-           u" is out of range.\n\nSteps must be a number from -32768 to 32767.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The Steps value %1 is out of range.\n\nSteps must be "
+                                            "a number from -32768 to 32767.")),
+                    {quoted(elided(steps))});
 }
 
 std::u16string scriptTooLarge() {
-    return u"This script would be too large for the editor: one Create script writes at most " +
-           groupedNumber(kMaxScriptBlockUnits) +
-           u" characters.\n\nUse fewer steps or a shorter clan tag, name or wait.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "This script would be too large for the editor: one "
+                                            "Create script writes at most %1 characters.\n\nUse "
+                                            "fewer steps or a shorter clan tag, name or wait.")),
+                    {groupedNumber(kMaxScriptBlockUnits)});
 }
 
 std::u16string scriptFull() {
-    return u"The script would be too large: it holds at most " +
-           groupedNumber(ScriptBuffer::kMaxUnits) +
-           u" characters.\n\nSave it and clear the editor, or add less at a time.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The script would be too large: it holds at most %1 "
+                                            "characters.\n\nSave it and clear the editor, or add "
+                                            "less at a time.")),
+                    {groupedNumber(ScriptBuffer::kMaxUnits)});
 }
 
 std::u16string notEnoughMemory(std::u16string_view what) {
-    return u"There is not enough memory to " + std::u16string(what) +
-           u".\n\nThe script was not changed.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "There is not enough memory to %1.\n\nThe script was "
+                                            "not changed.")),
+                    {what});
 }
 
 std::u16string notEnoughMemoryToOpen(std::u16string_view path) {
-    return notEnoughMemory(u"open " + quoted(nativePath(path)));
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "There is not enough memory to open %1.\n\nThe script "
+                                            "was not changed.")),
+                    {quoted(nativePath(path))});
 }
 
 std::u16string notEnoughMemoryToSave(std::u16string_view path) {
-    return u"There is not enough memory to save " + quoted(nativePath(path)) +
-           u".\n\nThe file on disk was not changed; the script is still in the editor.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "There is not enough memory to save %1.\n\nThe file "
+                                            "on disk was not changed; the script is still in the "
+                                            "editor.")),
+                    {quoted(nativePath(path))});
 }
 
 std::u16string writeFailed(std::u16string_view path, const FileError &error,
                            std::int64_t maxInputBytes) {
-    return couldNotSave(path, error, maxInputBytes, u" ") + u".";
+    return couldNotSave(path, error, maxInputBytes, false);
 }
 
 std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view signal,
                                    std::u16string_view backup) {
+    const std::u16string why = filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages", "the program was ended by %1")), {signal});
     return writeFailed(
-        path,
-        FileError{FileError::Kind::BackupKept,
-                  std::u16string(backup) + u"\nthe program was ended by " + std::u16string(signal)},
-        0);
+        path, FileError{FileError::Kind::BackupKept, std::u16string(backup) + u"\n" + why}, 0);
 }
 
 std::u16string standardOutputFailed(std::u16string_view reason) {
-    return u"Could not write the script to standard output: " + sentenceEnd(reason);
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "Could not write the script to standard output: %1")),
+                    {sentenceEnd(reason)});
 }
 
 std::u16string cannotEncode(std::u16string_view encoding) {
-    return u"Some characters of the script cannot be written in the system's encoding (" +
-           std::u16string(encoding) + u"). Nothing was written.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "Some characters of the script cannot be written in "
+                                            "the system's encoding (%1). Nothing was written.")),
+                    {encoding});
 }
 
 std::u16string createOpensNoFiles(std::u16string_view path) {
-    return u"--create opens no files: " + std::u16string(path);
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "--create opens no files: %1")),
+                    {path});
 }
 
 std::u16string windowOptionWithCreate(std::u16string_view option) {
-    return std::u16string(option) + u" is an option of the window, which --create does not open";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "%1 is an option of the window, which --create does "
+                                            "not open")),
+                    {option});
+}
+
+std::u16string scriptOptionsNeedCreate() {
+    return translated(VEXLUME_TEXT(
+        "vexlume::messages",
+        "--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"));
+}
+
+std::u16string patternOptionsNeedPattern() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "--colours and --seed need --pattern"));
+}
+
+std::u16string seedNeedsRandom() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "--seed is for --pattern random only"));
 }
 
 std::u16string cannotConnect(std::u16string_view display) {
     if (display.empty())
-        return u"cannot connect to the display: none is set (DISPLAY is empty); --create and "
-               u"--help "
-               u"work without one.";
-    return u"cannot connect to the display " + quoted(display) +
-           u": no window system answers there; --create and --help work without one.";
+        return translated(VEXLUME_TEXT("vexlume::messages",
+                                       "cannot connect to the display: none is set (DISPLAY is "
+                                       "empty); --create and --help work without one."));
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "cannot connect to the display %1: no window system "
+                                            "answers there; --create and --help work without "
+                                            "one.")),
+                    {quoted(display)});
 }
 
 std::u16string windowSystemFailed(std::u16string_view reason) {
-    return u"the window system could not start: " + std::u16string(reason) +
-           u" --create and --help work without one.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "the window system could not start: %1 --create and "
+                                            "--help work without one.")),
+                    {reason});
 }
 
 std::u16string unknownPattern(std::u16string_view name) {
-    return u"There is no pattern " + quoted(name) +
-           u": the patterns are cycle, wave, sweep and "
-           u"random.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "There is no pattern %1: the patterns are cycle, "
+                                            "wave, sweep and random.")),
+                    {quoted(name)});
 }
 
 std::u16string notText(std::u16string_view option, std::u16string_view value,
                        std::u16string_view encoding) {
-    return u"The --" + std::u16string(option) + u" value " + quoted(elided(value)) +
-           u" is not text in the system's encoding (" + std::u16string(encoding) +
-           u"): the bytes shown as \u201c\uFFFD\u201d are not characters there.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The --%1 value %2 is not text in the system's "
+                                            "encoding (%3): the bytes shown as “�” are not "
+                                            "characters there.")),
+                    {option, quoted(elided(value)), encoding});
 }
 
 std::u16string notColours(std::u16string_view colours) {
-    return u"The colours " + quoted(colours) +
-           u" are not a list of colour digits: give one or more of 0 to 9, such as 1234567.";
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The colours %1 are not a list of colour digits: give "
+                                            "one or more of 0 to 9, such as 1234567.")),
+                    {quoted(colours)});
 }
 
 std::u16string notASeed(std::u16string_view seed) {
-    return u"The seed " + quoted(seed) +
-           u" is not a whole number from 0 to 4294967295 written in the digits 0 to 9.";
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages", "The seed %1 is not a whole number from 0 to "
+                                                     "4294967295 written in the digits 0 to 9.")),
+        {quoted(seed)});
 }
 
 std::u16string oneLine(std::u16string_view message) {

@@ -10,48 +10,42 @@
 #include <string_view>
 
 // Every sentence the program tells the user about files and scripts, in the window and on the
-// command line alike. Paths are shown with the system's own separators.
+// command line alike, in the user's language (files/translation.h). Paths are shown with the
+// system's own separators.
 namespace vexlume::messages {
 
-inline constexpr std::u16string_view kOpenTitle = u"Open File";
-inline constexpr std::u16string_view kSaveTitle = u"Save";
-inline constexpr std::u16string_view kCreateTitle = u"Create script";
-inline constexpr std::u16string_view kColourNamesTitle = u"Colour names";
-inline constexpr std::u16string_view kPasteTitle = u"Paste";
-inline constexpr std::u16string_view kDropTitle = u"Drop";
-// What a paste and a drop of text do, as the end of "There is not enough memory to …".
-inline constexpr std::u16string_view kPasteWork = u"paste the text";
-inline constexpr std::u16string_view kDropWork = u"add the dropped text";
-inline constexpr std::u16string_view kColourNamesWork = u"colour the names";
-inline constexpr std::u16string_view kPlayTitle = u"Play script";
-inline constexpr std::u16string_view kPlayWork = u"play the script";
+std::u16string openTitle();
+std::u16string saveTitle();
+std::u16string createTitle();
+std::u16string colourNamesTitle();
+std::u16string pasteTitle();
+std::u16string dropTitle();
+std::u16string playTitle();
+// What a command does, as the end of "There is not enough memory to …".
+std::u16string pasteWork();
+std::u16string dropWork();
+std::u16string createWork();
+std::u16string colourNamesWork();
+std::u16string playWork();
 // What Colour names will do by the pattern: the colours it uses and, for Wave and Sweep, the
 // steps a whole pass takes against the steps of the script, or of the selection when OK colours
 // only the lines selected; letters are those of the first name.
 std::u16string patternEffect(const PatternOptions &options, std::size_t letters, std::size_t steps,
                              bool selection);
-inline constexpr std::u16string_view kNoNameLine =
-    u"There is no \u201cset name\u201d line to colour here.\n\nSelect the lines to colour, or "
-    u"select nothing to colour every name of the script.";
+std::u16string noNameLine();
 
 // Asked when the main window closes on a script with changes that were not saved.
-inline constexpr std::u16string_view kCloseTitle = u"Close";
-inline constexpr std::u16string_view kUnsavedScript =
-    u"The script has changes that were not saved.\n\nSave them before the window closes?";
+std::u16string closeTitle();
+std::u16string unsavedScript();
 
 // What a progress window says of the work under way.
-inline constexpr std::u16string_view kOpenProgress = u"Adding the file to the script\u2026";
-inline constexpr std::u16string_view kSaveProgress = u"Writing the script\u2026";
-inline constexpr std::u16string_view kCreateProgress = u"Creating the script\u2026";
-inline constexpr std::u16string_view kColourNamesProgress = u"Colouring the names\u2026";
+std::u16string openProgress();
+std::u16string saveProgress();
+std::u16string createProgress();
+std::u16string colourNamesProgress();
 
 // Shown in place of a name when a swatch click put its code into the command of a set name line.
-inline constexpr std::u16string_view kCodeInsideCommand =
-    u"This code is inside \u201cset name\u201d: the game will not set this name. Ctrl+Z takes it "
-    u"back.";
-
-// A count and its noun, in the singular for one: "1 name", "2 names", "0 names".
-std::u16string counted(std::uint64_t count, std::u16string_view one, std::u16string_view many);
+std::u16string codeInsideCommand();
 
 // What Play tells of the name shown, "14 characters (12 shown)", and of the whole script at a
 // rate, "10 names, 100 frames: 1.67 s at 60 frames per second".
@@ -92,11 +86,9 @@ std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);
 // One of the toolkit's options for the window, such as "-name", given with --create.
 std::u16string windowOptionWithCreate(std::u16string_view option);
-inline constexpr std::u16string_view kScriptOptionsNeedCreate =
-    u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create";
-inline constexpr std::u16string_view kPatternOptionsNeedPattern =
-    u"--colours and --seed need --pattern";
-inline constexpr std::u16string_view kSeedNeedsRandom = u"--seed is for --pattern random only";
+std::u16string scriptOptionsNeedCreate();
+std::u16string patternOptionsNeedPattern();
+std::u16string seedNeedsRandom();
 std::u16string unknownPattern(std::u16string_view name);
 // No window system could be started: the display is unset, or names none that answers.
 std::u16string cannotConnect(std::u16string_view display);

@@ -13,6 +13,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vexlume {
 
@@ -21,9 +22,10 @@ using namespace messages;
 namespace {
 
 // Tells the user how far the command has come, and hears a Cancel.
-ScriptBuffer::Progress told(const FileServices &services, std::u16string_view title,
-                            std::u16string_view what) {
-    return [&prompts = services.prompts, title, what](std::size_t done, std::size_t total) {
+ScriptBuffer::Progress told(const FileServices &services, std::u16string title,
+                            std::u16string what) {
+    return [&prompts = services.prompts, title = std::move(title),
+            what = std::move(what)](std::size_t done, std::size_t total) {
         return prompts.progress(title, what, std::int64_t(done), std::int64_t(total));
     };
 }
@@ -68,7 +70,7 @@ bool appendLines(ScriptBuffer &editor, std::unique_ptr<TextFileIn> file,
 
 FileOutcome OpenScriptFile(ScriptBuffer &editor, const FileServices &services) {
     FileDialog &dialog = services.dialog;
-    dialog.DialogTitle = kOpenTitle;
+    dialog.DialogTitle = openTitle();
     dialog.Filter = u".txt|*.txt|.cfg|*.cfg";
     dialog.FileName.clear();
     if (!dialog.ShowOpen())
@@ -91,20 +93,20 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
             if (file->lostCharacters()) {
                 busy.reset();
                 if (!services.prompts.confirmYes(
-                        kOpenTitle, openLosesCharacters(path, services.files.encodingName())))
+                        openTitle(), openLosesCharacters(path, services.files.encodingName())))
                     return FileOutcome::Cancelled;
                 busy.emplace(services.prompts);
             }
-            if (!appendLines(editor, std::move(file), told(services, kOpenTitle, kOpenProgress),
+            if (!appendLines(editor, std::move(file), told(services, openTitle(), openProgress()),
                              failure))
                 return FileOutcome::Cancelled;
         }
     } catch (const std::bad_alloc &) {
-        services.prompts.error(kOpenTitle, notEnoughMemoryToOpen(path));
+        services.prompts.error(openTitle(), notEnoughMemoryToOpen(path));
         return FileOutcome::Failed;
     }
     if (failure) {
-        services.prompts.error(kOpenTitle,
+        services.prompts.error(openTitle(),
                                openFailed(path, reason(*failure, services.files.maxInputBytes())));
         return FileOutcome::Failed;
     }
@@ -113,13 +115,13 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
 
 FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &services) {
     FileDialog &dialog = services.dialog;
-    dialog.DialogTitle = kSaveTitle;
+    dialog.DialogTitle = saveTitle();
     dialog.Filter = u"*.cfg";
     if (!dialog.ShowSave())
         return FileOutcome::Cancelled;
 
     const auto failed = [&](const FileError &error) {
-        services.prompts.error(kSaveTitle,
+        services.prompts.error(saveTitle(),
                                saveFailed(dialog.FileName, error, services.files.maxInputBytes()));
         return FileOutcome::Failed;
     };
@@ -134,21 +136,21 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         } else {
             file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
             const std::optional<FileStatus> written =
-                writeInSteps(*file, editor.Text(), told(services, kSaveTitle, kSaveProgress));
+                writeInSteps(*file, editor.Text(), told(services, saveTitle(), saveProgress()));
             if (!written)
                 return FileOutcome::Cancelled; // the file unwritten, an old one as it was
             failure = *written;
         }
     } catch (const std::bad_alloc &) {
         file.reset(); // the old file as it was, and the memory of the new one free
-        services.prompts.error(kSaveTitle, notEnoughMemoryToSave(dialog.FileName));
+        services.prompts.error(saveTitle(), notEnoughMemoryToSave(dialog.FileName));
         return FileOutcome::Failed;
     }
     if (failure)
         return failed(*failure);
     // Asked before anything replaces the file; declining leaves the file on disk as it was.
     if (file->lostCharacters() &&
-        !services.prompts.confirm(kSaveTitle, saveLosesCharacters(services.files.encodingName())))
+        !services.prompts.confirm(saveTitle(), saveLosesCharacters(services.files.encodingName())))
         return FileOutcome::Cancelled;
     {
         const BusyWhile busy(services.prompts);

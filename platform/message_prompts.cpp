@@ -33,8 +33,10 @@ bool MessagePrompts::progress(std::u16string_view title, std::u16string_view wha
                               std::int64_t done, std::int64_t total) {
     constexpr int kSteps = 1000;
     if (!progress_) {
-        progress_ = std::make_unique<QProgressDialog>(qtString(what), QStringLiteral("Cancel"), 0,
-                                                      kSteps, parent_);
+        // The toolkit's own word, from its own translations.
+        const char *context = "QProgressDialog";
+        progress_ = std::make_unique<QProgressDialog>(
+            qtString(what), QCoreApplication::translate(context, "Cancel"), 0, kSteps, parent_);
         progress_->setWindowTitle(qtString(title));
         progress_->setWindowModality(Qt::WindowModal);
         progress_->setMinimumDuration(500);

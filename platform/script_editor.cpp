@@ -220,7 +220,7 @@ void ScriptEditor::insertGuarded(std::u16string_view title, std::u16string_view 
 
 void ScriptEditor::paste() {
     insertGuarded(
-        messages::kPasteTitle, messages::kPasteWork,
+        messages::pasteTitle(), messages::pasteWork(),
         [] { return QGuiApplication::clipboard()->text(); }, [this] { QsciScintilla::paste(); });
 }
 
@@ -240,7 +240,7 @@ void ScriptEditor::dropEvent(QDropEvent *event) {
     const DroppedFiles files = droppedFiles(event->mimeData());
     if (files.isEmpty()) {
         return insertGuarded(
-            messages::kDropTitle, messages::kDropWork,
+            messages::dropTitle(), messages::dropWork(),
             [event] { return event->mimeData() ? event->mimeData()->text() : QString(); },
             [this, event] { QsciScintilla::dropEvent(event); });
     }
@@ -249,7 +249,7 @@ void ScriptEditor::dropEvent(QDropEvent *event) {
     if (!files.elsewhere.isEmpty()) {
         const QUrl &url = files.elsewhere.constFirst();
         return emit refused(
-            qtString(messages::kDropTitle),
+            qtString(messages::dropTitle()),
             qtString(messages::onAnotherComputer(url.toDisplayString().toStdU16String(),
                                                  url.host().toStdU16String())));
     }

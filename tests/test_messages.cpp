@@ -14,6 +14,7 @@ class TestMessages : public QObject {
 private slots:
     void endTheSystemsReasonWithOnePeriod_data();
     void endTheSystemsReasonWithOnePeriod();
+    void keepWhatTheUserGaveAsItIs();
 };
 
 // Some systems end their reasons in a period (Windows: "Access is denied."), others do not
@@ -54,6 +55,17 @@ void TestMessages::endTheSystemsReasonWithOnePeriod() {
     QCOMPARE(shown(messages::writeFailed(u"a.cfg", error, 0)), written);
     QCOMPARE(shown(messages::openFailed(u"a.cfg", error.reason)), opened);
     QCOMPARE(shown(messages::standardOutputFailed(error.reason)), output);
+}
+
+// A name or value that holds what looks like a placeholder goes into the sentence as it is.
+void TestMessages::keepWhatTheUserGaveAsItIs() {
+    const FileError error{FileError::Kind::System, u"Permission %1 denied"};
+    QCOMPARE(QString::fromStdU16String(messages::openFailed(u"a%2.cfg", error.reason)),
+             u"Could not open \u201ca%2.cfg\u201d: Permission %1 denied.\n\nThe script was not "
+             u"changed."_s);
+    QCOMPARE(QString::fromStdU16String(messages::notText(u"tag", u"%1%3", u"UTF-8")),
+             u"The --tag value \u201c%1%3\u201d is not text in the system's encoding (UTF-8): the "
+             u"bytes shown as \u201c\uFFFD\u201d are not characters there."_s);
 }
 
 QTEST_APPLESS_MAIN(TestMessages)

@@ -49,8 +49,8 @@ public:
     }
     void setDigits(const std::u16string &digits) {
         digits_ = digits;
-        setAccessibleName(QStringLiteral("Colours: %1")
-                              .arg(digits.empty() ? QStringLiteral("none") : codes(digits)));
+        setAccessibleName(digits.empty() ? ColourNamesDialog::tr("Colours: none")
+                                         : ColourNamesDialog::tr("Colours: %1").arg(codes(digits)));
         update();
     }
 
@@ -133,20 +133,19 @@ private:
 
 ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral(" Colour names"));
+    setWindowTitle(QStringLiteral(" ") + tr("Colour names"));
     setObjectName(QStringLiteral("colourNames"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *patternLabel = new QLabel(QStringLiteral("&Pattern"), this);
+    auto *patternLabel = new QLabel(tr("&Pattern"), this);
     pattern_ = new QComboBox(this);
     pattern_->setObjectName(QStringLiteral("pattern"));
-    pattern_->addItems({QStringLiteral("Cycle"), QStringLiteral("Wave"), QStringLiteral("Sweep"),
-                        QStringLiteral("Random")});
+    pattern_->addItems({tr("Cycle"), tr("Wave"), tr("Sweep"), tr("Random")});
     patternLabel->setBuddy(pattern_);
     layout->addWidget(patternLabel);
     layout->addWidget(pattern_);
 
-    layout->addWidget(new QLabel(QStringLiteral("Colours, in order (a click adds one)"), this));
+    layout->addWidget(new QLabel(tr("Colours, in order (a click adds one)"), this));
     auto *swatches = new QHBoxLayout;
     for (const ColourSwatch &swatch : kPalette) {
         PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch), this);
@@ -161,7 +160,7 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     auto *list = new QHBoxLayout;
     colours_ = new ColourList(this);
     colours_->setObjectName(QStringLiteral("colours"));
-    auto *clear = new QPushButton(QStringLiteral("C&lear"), this);
+    auto *clear = new QPushButton(tr("C&lear"), this);
     clear->setObjectName(QStringLiteral("clear"));
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -177,7 +176,7 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     effect_->setWordWrap(true);
     layout->addWidget(effect_);
 
-    layout->addWidget(new QLabel(QStringLiteral("The first three names"), this));
+    layout->addWidget(new QLabel(tr("The first three names"), this));
     preview_ = new PatternPreview(this);
     preview_->setObjectName(QStringLiteral("preview"));
     layout->addWidget(preview_);

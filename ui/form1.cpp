@@ -69,7 +69,8 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     : QMainWindow(parent)
     , services_(makeServices(this)) {
     installAccessibleRoles();
-    setWindowTitle(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
+    // The leading spaces are the design's, in every language.
+    setWindowTitle(QStringLiteral("  ") + tr("Vexlume 2 Flashing Name Script Maker"));
     setWindowIcon(appIcon());
 
     auto *client = new QWidget(this);
@@ -85,7 +86,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
 
     Text1 = new ScriptEditor(client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Script"));
+    Text1->setAccessibleName(tr("Script"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
     createContextActions();
@@ -116,21 +117,23 @@ void Form1::createMenus() {
         void (Form1::*handler)();
     };
     const auto addMenu = [this](const char *name, std::initializer_list<Item> items) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(name));
+        QMenu *menu = menuBar()->addMenu(tr(name));
         menu->setObjectName(QString::fromLatin1(name));
         for (const Item &item : items) {
-            QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+            QAction *action = menu->addAction(tr(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             connect(action, &QAction::triggered, this, item.handler);
         }
     };
-    addMenu("File", {{"Open", "Open", &Form1::OpenClick}, {"save", "Save As", &Form1::saveClick}});
-    addMenu("Edit", {{"select", "Select all", &Form1::selectClick},
-                     {"clear", "Clear", &Form1::clearClick},
-                     {"clear2", "Clear selected", &Form1::clear2Click},
-                     {"create", "Create script", &Form1::createClick}});
-    addMenu("Help",
-            {{"contents", "Help", &Form1::contentsClick}, {"about", "About", &Form1::aboutClick}});
+    // The menus' names are their captions in English, translated when shown.
+    addMenu(QT_TR_NOOP("File"), {{"Open", QT_TR_NOOP("Open"), &Form1::OpenClick},
+                                 {"save", QT_TR_NOOP("Save As"), &Form1::saveClick}});
+    addMenu(QT_TR_NOOP("Edit"), {{"select", QT_TR_NOOP("Select all"), &Form1::selectClick},
+                                 {"clear", QT_TR_NOOP("Clear"), &Form1::clearClick},
+                                 {"clear2", QT_TR_NOOP("Clear selected"), &Form1::clear2Click},
+                                 {"create", QT_TR_NOOP("Create script"), &Form1::createClick}});
+    addMenu(QT_TR_NOOP("Help"), {{"contents", QT_TR_NOOP("Help"), &Form1::contentsClick},
+                                 {"about", QT_TR_NOOP("About"), &Form1::aboutClick}});
 }
 
 // The commands beyond the menus live at the end of the editor's context menu.
@@ -141,8 +144,8 @@ void Form1::createContextActions() {
         connect(action, &QAction::triggered, this, handler);
         Text1->addContextAction(action);
     };
-    add(QStringLiteral("Colour names\u2026"), "colourNames", &Form1::colourNamesClick);
-    add(QStringLiteral("Play script"), "playScript", &Form1::playClick);
+    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick);
+    add(tr("Play script"), "playScript", &Form1::playClick);
 }
 
 void Form1::createBanner(QWidget *client) {
@@ -155,7 +158,7 @@ void Form1::createBanner(QWidget *client) {
     picture.setDevicePixelRatio(dense ? 2 : 1);
     Picture1 = new PictureBox(picture, client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Banner"));
+    Picture1->setAccessibleName(tr("Banner"));
     Picture1->setGeometry(twipsRect(0, 0, 6015, 2175));
 }
 
@@ -182,7 +185,7 @@ void Form1::createOptions(QWidget *client) {
         frame->setGeometry(geometry);
         return frame;
     };
-    QGroupBox *options = addFrame(client, "Frame1", QStringLiteral("Vexlume Script Maker Options"),
+    QGroupBox *options = addFrame(client, "Frame1", tr("Vexlume Script Maker Options"),
                                   twipsRect(120, 3120, 5775, 1095));
     const auto addField = [&](const char *frameName, const QString &caption, QRect frameGeometry,
                               const char *name, const QString &text, int width) {
@@ -198,13 +201,13 @@ void Form1::createOptions(QWidget *client) {
     };
 
     const ScriptOptions defaults = defaultOptions();
-    Text2 = addField("Frame3", QStringLiteral("Clan tag"), twipsRect(120, 360, 1335, 615), "Text2",
+    Text2 = addField("Frame3", tr("Clan tag"), twipsRect(120, 360, 1335, 615), "Text2",
                      qtString(defaults.clanTag), 1095);
-    Text3 = addField("Frame2", QStringLiteral("Name"), twipsRect(1560, 360, 1335, 615), "Text3",
+    Text3 = addField("Frame2", tr("Name"), twipsRect(1560, 360, 1335, 615), "Text3",
                      qtString(defaults.name), 1095);
-    Text4 = addField("Frame4", QStringLiteral("Steps"), twipsRect(3000, 360, 1335, 615), "Text4",
+    Text4 = addField("Frame4", tr("Steps"), twipsRect(3000, 360, 1335, 615), "Text4",
                      qtString(defaults.steps), 1095);
-    Text5 = addField("Frame5", QStringLiteral("Wait"), twipsRect(4440, 360, 1215, 615), "Text5",
+    Text5 = addField("Frame5", tr("Wait"), twipsRect(4440, 360, 1215, 615), "Text5",
                      qtString(defaults.wait), 975);
 }
 
@@ -284,7 +287,7 @@ void Form1::closeEvent(QCloseEvent *event) {
 bool Form1::scriptMayGo() {
     if (Text1->buffer().length() == 0 || !Text1->isModified())
         return true;
-    switch (services_.prompts->askToSave(messages::kCloseTitle, messages::kUnsavedScript)) {
+    switch (services_.prompts->askToSave(messages::closeTitle(), messages::unsavedScript())) {
     case SaveChoice::Save:
         return save() == FileOutcome::Done;
     case SaveChoice::Discard:
@@ -323,11 +326,11 @@ void Form1::colourNamesClick() {
         lines = firstNameLines(reached, 3);
         names = nameLineCount(reached);
     } catch (const std::bad_alloc &) {
-        return services_.prompts->error(messages::kColourNamesTitle,
-                                        messages::notEnoughMemory(messages::kColourNamesWork));
+        return services_.prompts->error(messages::colourNamesTitle(),
+                                        messages::notEnoughMemory(messages::colourNamesWork()));
     }
     if (lines.empty())
-        return services_.prompts->warning(messages::kColourNamesTitle, messages::kNoNameLine);
+        return services_.prompts->warning(messages::colourNamesTitle(), messages::noNameLine());
     if (!colourNames_)
         colourNames_ = new ColourNamesDialog(this);
     colourNames_->setPreviewLines(std::move(lines));
@@ -343,8 +346,8 @@ void Form1::playClick() {
         showOnce(play_);
         play_->play(Text1->buffer().Text());
     } catch (const std::bad_alloc &) {
-        services_.prompts->error(messages::kPlayTitle,
-                                 messages::notEnoughMemory(messages::kPlayWork));
+        services_.prompts->error(messages::playTitle(),
+                                 messages::notEnoughMemory(messages::playWork()));
     }
 }
 

@@ -27,7 +27,7 @@ QFont sansSerif(qreal pointSize, bool bold = false) {
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : SecondaryWindow(QStringLiteral(" About"), 4440, 2745, parent) {
+    : SecondaryWindow(QStringLiteral(" ") + tr("About"), 4440, 2745, parent) {
     setFont(sansSerif(8.25)); // the window's default font, which the small labels use
 
     struct Caption {
@@ -42,19 +42,20 @@ Form2::Form2(QWidget *parent)
     const Caption captions[] = {
         // The spaces make the label wrap "Script Maker" onto a second line.
         {"Label1", twipsRect(120, 240, 4335, 855),
-         QStringLiteral("Vexlume Flashing Name                    Script Maker"),
+         tr("Vexlume Flashing Name                    Script Maker",
+            "spaces wrap the rest onto a second line"),
          sansSerif(13.5, true), kRed, buttonText},
         {"Label2", twipsRect(1440, 1080, 1455, 375), QString::fromUtf16(kVersionText),
          sansSerif(12, true), kBlue, buttonText},
         {"Label3",
          twipsRect(1200, 1560, 2055, 255),
-         QStringLiteral("Created By: Vexlume Team"),
+         tr("Created By: %1").arg(QStringLiteral("Vexlume Team")),
          {},
          kRed,
          QColor(0, 0, 0)},
         {"Label4",
          twipsRect(1200, 1800, 2175, 255),
-         QStringLiteral("Email: vx@example.com"),
+         tr("Email: %1").arg(QStringLiteral("vx@example.com")),
          {},
          kRed,
          buttonText},

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "script/line_end.h"
 
+#include <QCoreApplication>
 #include <Qsci/qscicommandset.h>
 
 #include <string>
@@ -17,29 +18,42 @@ namespace vexlume {
 namespace {
 
 std::u16string helpText() {
-    const std::u16string paragraphs[] = {
-        u"I made Vexlume 2 Flashing Name Maker not only for myself, but for everyone who wants a "
-        u"flashing name without all the work. Writing these scripts by hand takes a long time and "
-        u"gets frustrating fast. This program makes it easy: instead of typing a colour code such "
-        u"as ^3 by hand, you just click on a colour.",
-        u"Some might ask what does this do. It is a script maker for a flashing name: at the end "
-        u"of a map you press a key and your name quickly changes, flashing different colours on "
-        u"the scoreboard.",
-        u"To Start - first set your clan tag, your game name, the steps and the wait. If you are "
-        u"not in a clan, just leave the clan box blank. The steps are how many times your name "
-        u"flashes a different colour; bear in mind that the scoreboard at the end of each map only "
-        u"stays up for a limited time. The wait is how long each name stays while it is "
-        u"switching. Then choose Edit->Create Script and the script is written into the text box. "
-        u"Now click anywhere in a name and click one of the colours: the colour symbol goes where "
-        u"the blinking cursor is. If you have any problems, write to me at vx@example.com. This "
-        u"is " +
-            std::u16string(kVersionText) + u", and new features may come later.",
+    const QString paragraphs[] = {
+        QCoreApplication::translate("vexlume::Form3",
+                                    "I made Vexlume 2 Flashing Name Maker not only for myself, but "
+                                    "for everyone who wants a "
+                                    "flashing name without all the work. Writing these scripts by "
+                                    "hand takes a long time and "
+                                    "gets frustrating fast. This program makes it easy: instead of "
+                                    "typing a colour code such "
+                                    "as ^3 by hand, you just click on a colour."),
+        QCoreApplication::translate(
+            "vexlume::Form3",
+            "Some might ask what does this do. It is a script maker for a flashing name: at the "
+            "end "
+            "of a map you press a key and your name quickly changes, flashing different colours on "
+            "the scoreboard."),
+        QCoreApplication::translate(
+            "vexlume::Form3",
+            "To Start - first set your clan tag, your game name, the steps and the wait. If you "
+            "are "
+            "not in a clan, just leave the clan box blank. The steps are how many times your name "
+            "flashes a different colour; bear in mind that the scoreboard at the end of each map "
+            "only "
+            "stays up for a limited time. The wait is how long each name stays while it is "
+            "switching. Then choose Edit->Create Script and the script is written into the text "
+            "box. "
+            "Now click anywhere in a name and click one of the colours: the colour symbol goes "
+            "where "
+            "the blinking cursor is. If you have any problems, write to me at vx@example.com. This "
+            "is %1, and new features may come later.")
+            .arg(QString::fromUtf16(kVersionText)),
     };
     std::u16string text;
-    for (const std::u16string &paragraph : paragraphs) {
+    for (const QString &paragraph : paragraphs) {
         if (!text.empty())
             text.append(LINE_END).append(LINE_END);
-        text.append(paragraph);
+        text.append(paragraph.toStdU16String());
     }
     return text;
 }
@@ -47,7 +61,7 @@ std::u16string helpText() {
 } // namespace
 
 Form3::Form3(QWidget *parent)
-    : SecondaryWindow(QStringLiteral(" Help"), 5310, 4440, parent) {
+    : SecondaryWindow(QStringLiteral(" ") + tr("Help"), 5310, 4440, parent) {
 
     Text1 = new ScriptEditor(this);
     Text1->setObjectName(QStringLiteral("Text1"));

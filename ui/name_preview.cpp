@@ -131,7 +131,7 @@ void NamePreview::showName(const NameStart &start, QRect line, QPoint at) {
 }
 
 void NamePreview::showWarning(QRect line, QPoint at) {
-    warning_ = QString::fromStdU16String(std::u16string(messages::kCodeInsideCommand));
+    warning_ = QString::fromStdU16String(std::u16string(messages::codeInsideCommand()));
     name_.reset();
     const QRect text =
         QFontMetrics(warningFont(font()))

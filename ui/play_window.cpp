@@ -45,7 +45,7 @@ std::int64_t PlayWindow::steadyNanoseconds() {
 }
 
 PlayWindow::PlayWindow(Clock clock, QWidget *parent)
-    : SecondaryWindow(QStringLiteral(" Play"), 5310, 3600, parent)
+    : SecondaryWindow(QStringLiteral(" ") + tr("Play"), 5310, 3600, parent)
     , clock_(std::move(clock)) {
     auto *layout = new QVBoxLayout(this);
     name_ = new NameView(this);
@@ -60,7 +60,7 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
 
     auto *controls = new QHBoxLayout;
     auto *rateLabel = label(this, "rateLabel");
-    rateLabel->setText(QStringLiteral("&Frames per second"));
+    rateLabel->setText(tr("&Frames per second"));
     rateField_ = new QSpinBox(this);
     rateField_->setObjectName(QStringLiteral("rate"));
     rateField_->setRange(1, 1000);
@@ -68,7 +68,7 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
     rateLabel->setBuddy(rateField_);
     // A number has no space in it: Space pauses and plays there too.
     rateField_->installEventFilter(this);
-    pause_ = new QPushButton(QStringLiteral("Pause"), this);
+    pause_ = new QPushButton(tr("Pause"), this);
     pause_->setObjectName(QStringLiteral("pause"));
     pause_->setShortcut(Qt::Key_Space);
     controls->addWidget(rateLabel);
@@ -96,11 +96,11 @@ void PlayWindow::play(std::u16string_view script) {
     }
     startedAt_ = clock_();
     pausedAt_ = -1;
-    pause_->setText(QStringLiteral("Pause"));
+    pause_->setText(tr("Pause"));
     shown_ = SIZE_MAX;
     updateTotal();
     if (timeline_.names.empty()) {
-        name_->showText(QStringLiteral("No \u201cset name\u201d line to play."));
+        name_->showText(tr("No “set name” line to play."));
         step_->clear();
         size_->clear();
         next_->stop();
@@ -150,7 +150,7 @@ void PlayWindow::showEntry(std::size_t index) {
         name_->showName(name);
     else
         name_->showText(QString());
-    step_->setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
+    step_->setText(tr("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
     size_->setText(
         QString::fromStdU16String(messages::playedLength(entry.length, entry.shownLength)));
 }
@@ -165,12 +165,12 @@ void PlayWindow::pauseOrPlay() {
     if (pausedAt_ < 0) {
         pausedAt_ = now;
         next_->stop();
-        pause_->setText(QStringLiteral("Play"));
+        pause_->setText(tr("Play", "the button"));
         return;
     }
     startedAt_ += now - pausedAt_;
     pausedAt_ = -1;
-    pause_->setText(QStringLiteral("Pause"));
+    pause_->setText(tr("Pause"));
     refresh();
 }
 

@@ -6,15 +6,17 @@
 #include "script/colour_contrast.h"
 #include "script/colour_palette.h"
 
+#include <QCoreApplication>
+
 namespace vexlume {
 
 PictureBox *makeSwatchBox(const ColourSwatch &swatch, QSize pictureSize, QWidget *parent) {
     QPixmap picture(pictureSize);
     picture.fill(QColor(QRgb(swatch.rgb)));
     auto *box = new PictureBox(picture, parent);
-    const QString description =
-        QStringLiteral("%1 (%2)").arg(QString::fromStdU16String(std::u16string(swatch.code)),
-                                      QString::fromLatin1(swatch.colourName));
+    const QString description = QStringLiteral("%1 (%2)").arg(
+        QString::fromStdU16String(std::u16string(swatch.code)),
+        QCoreApplication::translate(swatch.colourName.context, swatch.colourName.source));
     box->setObjectName(QString::fromLatin1(swatch.control));
     box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
     box->setToolTip(description);
