@@ -58,9 +58,19 @@ Run runProgram(const QStringList &arguments, const QString &locale = {},
             program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
-// The program run by the shell from folder, so that arguments can be any bytes: printf's escapes
-// spell them ("$(printf 'Andr\\351')").
-Run runShell(const QString &folder, const QString &arguments, const QString &locale) {
+// The program run by the shell from folder, its output redirected as redirection says. The
+// arguments can be any bytes: each reaches the program through printf's octal escapes, never
+// through a text encoding of this test's.
+Run runShell(const QString &folder, const QByteArrayList &arguments, const QString &locale,
+             const QString &redirection = {}) {
+    QString command = u"exec \"$0\""_s;
+    for (const QByteArray &argument : arguments) {
+        QString escaped;
+        for (const char byte : argument)
+            escaped += u"\\%1"_s.arg(uchar(byte), 3, 8, QChar(u'0'));
+        command += u" \"$(printf '"_s + escaped + u"')\""_s;
+    }
+    command += u' ' + redirection;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LC_ALL"_s, locale);
     environment.remove(u"DISPLAY"_s);
@@ -68,7 +78,7 @@ Run runShell(const QString &folder, const QString &arguments, const QString &loc
     QProcess shell;
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(folder);
-    shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" "_s + arguments, QStringLiteral(PROGRAM)});
+    shell.start(u"/bin/sh"_s, {u"-c"_s, command, QStringLiteral(PROGRAM)});
     shell.closeWriteChannel();
     if (!shell.waitForFinished(20'000))
         return {};
@@ -349,8 +359,8 @@ void TestCommandLine::writesAnOpenDescriptorAsItIs() {
     QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
 
     const Run run =
-        runShell(folder->path(), u"--create --steps 1 --output "_s + output + u" "_s + redirection,
-                 u"C.UTF-8"_s);
+        runShell(folder->path(), {"--create", "--steps", "1", "--output", output.toUtf8()},
+                 u"C.UTF-8"_s, redirection);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
     QCOMPARE(readBytes(log), expected);
@@ -487,7 +497,7 @@ void TestCommandLine::writesNothingItCannotEncode() {
 // encoding and a file is written under the name given, or refused, never under another one.
 void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("written"); // its name's bytes, a colon, its bytes
@@ -495,24 +505,25 @@ void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
 
     const QString latin1 = u"de_DE.ISO-8859-1"_s, utf8 = u"C.UTF-8"_s;
     QTest::newRow("a Latin-1 name")
-        << latin1 << u"--create --steps 1 --name \"$(printf 'Andr\\351')\""_s << 0
+        << latin1 << QByteArrayList{"--create", "--steps", "1", "--name", "Andr\xe9"} << 0
         << QByteArray("set name -=ZOK=-Andr\xe9\r\nwait 10\r\n\r\n") << QByteArray() << QString();
     QTest::newRow("a Latin-1 file name")
-        << latin1 << u"--create --steps 1 --output \"$(printf '\\351.cfg')\""_s << 0 << QByteArray()
-        << QByteArray("\xe9.cfg:") + steps(1) << QString();
+        << latin1 << QByteArrayList{"--create", "--steps", "1", "--output", "\xe9.cfg"} << 0
+        << QByteArray() << QByteArray("\xe9.cfg:") + steps(1) << QString();
     // Where the encoding has no curly quotes, straight ones stand for them, never "?".
     QTest::newRow("a message under Latin-1")
-        << latin1 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
-        << u"vexlume-script-maker: The Steps value \"40000\" is out of range."_s;
+        << latin1 << QByteArrayList{"--create", "--steps", "40000"} << 2 << QByteArray()
+        << QByteArray() << u"vexlume-script-maker: The Steps value \"40000\" is out of range."_s;
     QTest::newRow("a message under UTF-8")
-        << utf8 << u"--create --steps 40000"_s << 2 << QByteArray() << QByteArray()
+        << utf8 << QByteArrayList{"--create", "--steps", "40000"} << 2 << QByteArray()
+        << QByteArray()
         << u"vexlume-script-maker: The Steps value \u201c40000\u201d is out of range."_s;
     QTest::newRow("a name that is not UTF-8")
-        << utf8 << u"--create --name \"$(printf 'Andr\\351')\""_s << 2 << QByteArray()
+        << utf8 << QByteArrayList{"--create", "--name", "Andr\xe9"} << 2 << QByteArray()
         << QByteArray()
         << u"The --name value \u201cAndr\uFFFD\u201d is not text in the system's encoding (UTF-8)"_s;
     QTest::newRow("a file name that is not UTF-8")
-        << utf8 << u"--create --output \"$(printf 'x\\351.cfg')\""_s << 1 << QByteArray()
+        << utf8 << QByteArrayList{"--create", "--output", "x\xe9.cfg"} << 1 << QByteArray()
         << QByteArray("x\xef\xbf\xbd.cfg:old\r\n")
         << u"Could not save \u201cx\uFFFD.cfg\u201d: its name has characters the system's "
            u"encoding (UTF-8) cannot hold, so it could be another file. The file on disk was not "
@@ -521,7 +532,7 @@ void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
 
 void TestCommandLine::takesArgumentsAsTheLocalesBytes() {
     QFETCH(QString, locale);
-    QFETCH(QString, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, written);
