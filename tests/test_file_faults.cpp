@@ -46,6 +46,16 @@ const std::u16string kNewOfTwoNames = u"set name new";
 constexpr int kBackupWrite = 3;
 constexpr int kInPlaceWrite = 4;
 
+// Which write of a save of many writes fails first.
+enum class FailingWrite { None, First, Middle, Last };
+
+// What a save of a file of two names leaves behind.
+enum class TwoNamesEnd {
+    Saved,           // both names hold the new text
+    OldTextKept,     // both hold the old text, and the message says the file was not changed
+    OldTextInBackup, // the old text is in a backup beside them, which the message names
+};
+
 // How a child process that saved ended, and what it wrote to standard error.
 struct ChildEnd {
     int status = 0;
@@ -136,29 +146,30 @@ void TestFileFaults::saveFails(const QString &folder, const QString &reason,
 
 void TestFileFaults::keepsTheOldFileWhenTheDiskFails_data() {
     QTest::addColumn<int>("chunk");
-    QTest::addColumn<QString>("failing"); // which write fails first: first, middle or last
+    QTest::addColumn<FailingWrite>("failing");
     QTest::addColumn<int>("writeError");
     QTest::addColumn<bool>("shortFirst");
     QTest::addColumn<int>("syncError");
     QTest::addColumn<QString>("reason"); // empty: the save succeeds
 
     const QString full = "No space left on device", broken = "Input/output error";
-    QTest::newRow("small writes, no fault") << 4096 << u""_s << 0 << false << 0 << u""_s;
-    QTest::newRow("first write, disk full") << 0 << u"first"_s << ENOSPC << false << 0 << full;
-    QTest::newRow("first write, I/O error") << 0 << u"first"_s << EIO << false << 0 << broken;
-    QTest::newRow("short write into a full disk") << 0 << u"first"_s << ENOSPC << true << 0 << full;
-    QTest::newRow("middle write, disk full") << 4096 << u"middle"_s << ENOSPC << false << 0 << full;
-    QTest::newRow("short middle write, I/O error")
-        << 4096 << u"middle"_s << EIO << true << 0 << broken;
-    QTest::newRow("last write, disk full") << 4096 << u"last"_s << ENOSPC << false << 0 << full;
-    QTest::newRow("last write, I/O error") << 4096 << u"last"_s << EIO << false << 0 << broken;
-    QTest::newRow("sync, I/O error") << 0 << u""_s << 0 << false << EIO << broken;
-    QTest::newRow("sync, disk full") << 0 << u""_s << 0 << false << ENOSPC << full;
+    const auto none = FailingWrite::None, first = FailingWrite::First,
+               middle = FailingWrite::Middle, last = FailingWrite::Last;
+    QTest::newRow("small writes, no fault") << 4096 << none << 0 << false << 0 << u""_s;
+    QTest::newRow("first write, disk full") << 0 << first << ENOSPC << false << 0 << full;
+    QTest::newRow("first write, I/O error") << 0 << first << EIO << false << 0 << broken;
+    QTest::newRow("short write into a full disk") << 0 << first << ENOSPC << true << 0 << full;
+    QTest::newRow("middle write, disk full") << 4096 << middle << ENOSPC << false << 0 << full;
+    QTest::newRow("short middle write, I/O error") << 4096 << middle << EIO << true << 0 << broken;
+    QTest::newRow("last write, disk full") << 4096 << last << ENOSPC << false << 0 << full;
+    QTest::newRow("last write, I/O error") << 4096 << last << EIO << false << 0 << broken;
+    QTest::newRow("sync, I/O error") << 0 << none << 0 << false << EIO << broken;
+    QTest::newRow("sync, disk full") << 0 << none << 0 << false << ENOSPC << full;
 }
 
 void TestFileFaults::keepsTheOldFileWhenTheDiskFails() {
     QFETCH(int, chunk);
-    QFETCH(QString, failing);
+    QFETCH(FailingWrite, failing);
     QFETCH(int, writeError);
     QFETCH(bool, shortFirst);
     QFETCH(int, syncError);
@@ -168,21 +179,34 @@ void TestFileFaults::keepsTheOldFileWhenTheDiskFails() {
     // How many writes a save makes here, so that the first, a middle and the last can fail.
     int writes = 0;
     {
-        const faults::Injection counting(where_.toStdString(), {std::size_t(chunk)});
+        const faults::Injection counting(where_.toStdString(), {.chunk = std::size_t(chunk)});
         dialog.choose(where_ + "/count.cfg");
         QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
         writes = counting.writes();
         QVERIFY(QFile::remove(where_ + "/count.cfg"));
     }
     QVERIFY(writes >= 3 || chunk == 0);
-    const int failFrom = failing == "first"    ? 1
-                         : failing == "middle" ? writes / 2
-                         : failing == "last"   ? writes
-                                               : 0;
+    int failFrom = 0;
+    switch (failing) {
+    case FailingWrite::None:
+        break;
+    case FailingWrite::First:
+        failFrom = 1;
+        break;
+    case FailingWrite::Middle:
+        failFrom = writes / 2;
+        break;
+    case FailingWrite::Last:
+        failFrom = writes;
+        break;
+    }
 
     writeBytes(where_ + "/kept.cfg", kOldFile);
-    const faults::Injection injection(
-        where_.toStdString(), {std::size_t(chunk), failFrom, writeError, shortFirst, syncError});
+    const faults::Injection injection(where_.toStdString(), {.chunk = std::size_t(chunk),
+                                                             .failFrom = failFrom,
+                                                             .writeError = writeError,
+                                                             .shortFirst = shortFirst,
+                                                             .syncError = syncError});
     if (reason.isEmpty()) {
         dialog.choose(where_ + "/kept.cfg");
         QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
@@ -229,21 +253,23 @@ void TestFileFaults::keepsTheOldFileOnAFullDisk() {
 // text; its old text is kept in a backup until the new one is on disk, and put back when writing
 // over it fails.
 void TestFileFaults::keepsEveryNameOfTheFile_data() {
-    QTest::addColumn<QString>("failing"); // the write that fails first
-    QTest::addColumn<int>("failCount");   // 0: it and all after it
-    QTest::addColumn<QString>("outcome");
-    QTest::newRow("no fault") << u""_s << 0 << u"saved"_s;
-    QTest::newRow("the backup cannot be written") << u"backup"_s << 0 << u"unchanged"_s;
-    // Half of the new text goes over the old before the disk fills up.
+    QTest::addColumn<int>("failFrom");  // the write that fails first; 0: none
+    QTest::addColumn<int>("failCount"); // 0: it and all after it
+    QTest::addColumn<TwoNamesEnd>("end");
+    QTest::newRow("no fault") << 0 << 0 << TwoNamesEnd::Saved;
+    QTest::newRow("the backup cannot be written") << kBackupWrite << 0 << TwoNamesEnd::OldTextKept;
+    // Half of the new text goes over the old before the disk fills up (that write and the one
+    // following it up are the two that fail); putting the old text back goes through.
     QTest::newRow("writing over the old text fails halfway, and it is put back")
-        << u"in place"_s << 2 << u"unchanged"_s;
-    QTest::newRow("the old text cannot be put back either") << u"in place"_s << 0 << u"backup"_s;
+        << kInPlaceWrite << 2 << TwoNamesEnd::OldTextKept;
+    QTest::newRow("the old text cannot be put back either")
+        << kInPlaceWrite << 0 << TwoNamesEnd::OldTextInBackup;
 }
 
 void TestFileFaults::keepsEveryNameOfTheFile() {
-    QFETCH(QString, failing);
+    QFETCH(int, failFrom);
     QFETCH(int, failCount);
-    QFETCH(QString, outcome);
+    QFETCH(TwoNamesEnd, end);
 
     const QString kept = where_ + "/kept.cfg", other = where_ + "/other.cfg";
     editor.SetText(kNewOfTwoNames);
@@ -258,13 +284,11 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     QCOMPARE(writes, kInPlaceWrite);
     linkTwoNames();
     dialog.choose(kept);
-    const int failFrom = failing == "backup"     ? kBackupWrite
-                         : failing == "in place" ? kInPlaceWrite
-                                                 : 0;
-    const faults::Injection injection(where_.toStdString(),
-                                      {0, failFrom, ENOSPC, true, 0, failCount});
+    const faults::Injection injection(
+        where_.toStdString(),
+        {.failFrom = failFrom, .writeError = ENOSPC, .shortFirst = true, .failCount = failCount});
     const FileOutcome result = SaveScriptFile(editor, services);
-    if (outcome == "saved") {
+    if (end == TwoNamesEnd::Saved) {
         QCOMPARE(result, FileOutcome::Done);
         QCOMPARE(readBytes(kept), QByteArray("set name new\r\n"));
         QCOMPARE(readBytes(other), QByteArray("set name new\r\n"));
@@ -277,7 +301,7 @@ void TestFileFaults::keepsEveryNameOfTheFile() {
     const QString message = prompts.errors[0];
     QVERIFY2(message.contains(kept) && message.contains("No space left on device"),
              qPrintable(message));
-    if (outcome == "unchanged") {
+    if (end == TwoNamesEnd::OldTextKept) {
         bothNamesHoldTheOldText();
         QVERIFY2(message.contains("The file on disk was not changed"), qPrintable(message));
         return;
