@@ -65,7 +65,8 @@ private slots:
     void caretAndSelectionMovesAreTold();
     void optionFieldsAreLabelledByTheirOwnFrames_data();
     void optionFieldsAreLabelledByTheirOwnFrames();
-    void bannerHasAName();
+    void bannerIsAPicture();
+    void helpTextHasAName();
     void helpAndAboutAreWindows_data();
     void helpAndAboutAreWindows();
     void playersNameIsText();
@@ -146,20 +147,47 @@ void TestAccessibility::optionFieldsAreLabelledByTheirOwnFrames_data() {
     QTest::newRow("wait") << u"Text5"_s << u"Frame5"_s << u"Wait"_s;
 }
 
+// Each field is read with its own frame's caption, and so is each frame, inside the options group.
 void TestAccessibility::optionFieldsAreLabelledByTheirOwnFrames() {
     QFETCH(QString, field);
     QFETCH(QString, frame);
     QFETCH(QString, caption);
+    auto *frameBox = form->findChild<QGroupBox *>(frame);
     QAccessibleInterface *iface = accessible(form->findChild<QLineEdit *>(field));
     QCOMPARE(iface->text(QAccessible::Name), caption);
     const auto labels = iface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), form->findChild<QGroupBox *>(frame));
+    QCOMPARE(labels.first().first->object(), frameBox);
+
+    QAccessibleInterface *frameIface = accessible(frameBox);
+    QCOMPARE(frameIface->text(QAccessible::Name), caption);
+    const auto frameLabels = frameIface->relations(QAccessible::Label);
+    QCOMPARE(frameLabels.size(), 1);
+    QCOMPARE(frameLabels.first().first->text(QAccessible::Name), "Vexlume Script Maker Options");
 }
 
-void TestAccessibility::bannerHasAName() {
-    QCOMPARE(accessible(form->findChild<PictureBox *>("Picture1"))->text(QAccessible::Name),
-             "Banner");
+// The banner is a picture to look at: nothing happens when it is clicked, so it offers no press.
+void TestAccessibility::bannerIsAPicture() {
+    QAccessibleInterface *iface = accessible(form->findChild<PictureBox *>("Picture1"));
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->text(QAccessible::Name), "Banner");
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(!actions ||
+            !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestAccessibility::helpTextHasAName() {
+    window.trigger("contents");
+    Form3 *help = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<Form3 *>(widget))
+            help = static_cast<Form3 *>(widget);
+    QVERIFY(help);
+    QAccessibleInterface *iface = accessible(help->findChild<ScriptEditor *>("Text1"));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), "Help text");
+    help->close();
 }
 
 void TestAccessibility::helpAndAboutAreWindows_data() {

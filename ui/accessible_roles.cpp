@@ -32,4 +32,10 @@ void installAccessibleRoles() {
     Q_UNUSED(installed);
 }
 
+void announceAsPicture(QWidget *widget) {
+    // Registered for the widget, the toolkit uses this one instead of making its own; it goes with
+    // the widget.
+    QAccessible::registerAccessibleInterface(new QAccessibleWidget(widget, QAccessible::Graphic));
+}
+
 } // namespace vexlume

@@ -157,6 +157,7 @@ void Form1::createBanner(QWidget *client) {
                           : QStringLiteral(":/assets/banner.png"));
     picture.setDevicePixelRatio(dense ? 2 : 1);
     Picture1 = new PictureBox(picture, client);
+    announceAsPicture(Picture1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(tr("Banner"));
     Picture1->setGeometry(twipsRect(0, 0, 6015, 2175));
@@ -190,6 +191,8 @@ void Form1::createOptions(QWidget *client) {
     const auto addField = [&](const char *frameName, const QString &caption, QRect frameGeometry,
                               const char *name, const QString &text, int width) {
         QGroupBox *frame = addFrame(options, frameName, caption, frameGeometry);
+        // Read with its own caption: the toolkit names a frame inside a frame after the outer one.
+        frame->setAccessibleName(caption);
         auto *field = new QLineEdit(text, frame);
         field->setObjectName(QString::fromLatin1(name));
         // Keeps all that is typed or pasted; the toolkit would cut it at 32767 characters.
