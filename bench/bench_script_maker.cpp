@@ -433,8 +433,9 @@ QList<QByteArray> probe(const QStringList &arguments, const QString &platform) {
     return process.readAllStandardOutput().trimmed().split(' ');
 }
 
-// Start-up as whole processes, until the main window is mapped and painted: on the display the
-// benchmark was started on (xvfb-run gives one), offscreen without one.
+// Start-up as whole processes, until the main window is mapped and painted, and the CPU it took
+// until idle: on the display the benchmark was started on (xvfb-run gives one), offscreen without
+// one.
 void registerStartup(const Register &add, const QString &platform) {
     for (const char *kind : {"form1", "bare"}) {
         add(
@@ -450,6 +451,16 @@ void registerStartup(const Register &add, const QString &platform) {
                     peak = std::max(peak, fields.value(1).toLong());
                 }
                 state.counters["peak_kB"] = double(peak);
+            },
+            5)
+            ->UseManualTime();
+        // The same start, counted in the CPU time it costs until the window is idle.
+        add(
+            std::string("start-up CPU to idle/") + kind,
+            [kind, platform](benchmark::State &state) {
+                for (auto _ : state)
+                    state.SetIterationTime(
+                        probe({QString::fromLatin1(kind)}, platform).value(2).toDouble());
             },
             5)
             ->UseManualTime();
@@ -704,6 +715,8 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          time("start-up/form1"), time("start-up/bare"), 1.1},
         {"start-up peak memory / bare window (MB)", peak("start-up/form1"), peak("start-up/bare"),
          1.2, "MB", 1},
+        {"start-up CPU to idle (" + platform.toStdString() + ") / bare window",
+         time("start-up CPU to idle/form1"), time("start-up CPU to idle/bare"), 1.2},
         {"--create " + full + " steps --output, process / dd conv=fsync of its bytes",
          time("command line/create"), time("command line/dd with fsync"), 0},
         {"--create " + full + " steps --output / --version, process", time("command line/create"),

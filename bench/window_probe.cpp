@@ -4,7 +4,8 @@
 //   window_probe form1 | bare
 //       shows the program's main window, or a plain main window holding a QsciScintilla (the least
 //       such a program can be), and prints when its first paint was done (steady clock,
-//       nanoseconds) and the peak memory (kB);
+//       nanoseconds), the peak memory then (kB) and the CPU seconds the process used until it was
+//       idle after that paint;
 //   window_probe play
 //       plays the default script for ten loops and prints how long each loop took;
 //   window_probe open | bare-open | bare-wrap-open | bare-wrap-append FILE
@@ -36,6 +37,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -88,9 +90,13 @@ protected:
             // The next turn of the event loop, once this paint is done.
             QTimer::singleShot(0, qApp, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld %ld\n",
-                            static_cast<long long>(std::chrono::nanoseconds(now).count()),
-                            peakKilobytes());
+                const long peak = peakKilobytes();
+                // What starting cost the machine, all threads, until nothing is left to do.
+                secondsUntilIdle();
+                const double cpuSeconds = double(std::clock()) / CLOCKS_PER_SEC;
+                std::printf("%lld %ld %.6f\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()), peak,
+                            cpuSeconds);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
