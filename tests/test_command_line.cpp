@@ -510,10 +510,13 @@ void TestCommandLine::takesArgumentsAsTheLocalesBytes_data() {
     QTest::newRow("a Latin-1 file name")
         << latin1 << QByteArrayList{"--create", "--steps", "1", "--output", "\xe9.cfg"} << 0
         << QByteArray() << QByteArray("\xe9.cfg:") + steps(1) << QString();
-    // Where the encoding has no curly quotes, straight ones stand for them, never "?".
+    // Where the encoding has no curly quotes, straight ones stand for them, never "?"; the
+    // message is German, in Latin-1.
     QTest::newRow("a message under Latin-1")
         << latin1 << QByteArrayList{"--create", "--steps", "40000"} << 2 << QByteArray()
-        << QByteArray() << u"vexlume-script-maker: The Steps value \"40000\" is out of range."_s;
+        << QByteArray()
+        << u"vexlume-script-maker: Der Wert \"40000\" f\u00fcr Schritte liegt au\u00dferhalb des "
+           u"Bereichs."_s;
     QTest::newRow("a message under UTF-8")
         << utf8 << QByteArrayList{"--create", "--steps", "40000"} << 2 << QByteArray()
         << QByteArray()
