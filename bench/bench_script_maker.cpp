@@ -44,6 +44,7 @@ struct Sizes {
     qint64 oneLineBytes = qint64(10) << 20;
     int repetitions = 3;
     int hugeName = 1 << 20; // characters of the name rested on
+    double playSeconds = 10;
 };
 
 ScriptOptions options(int steps) {
@@ -467,6 +468,24 @@ void registerStartup(const Register &add, const QString &platform) {
     }
 }
 
+// Play at 60 frames per second on the default script, as whole processes: the CPU time it takes
+// beside a window whose one label changes its text at the times the names change.
+void registerPlay(const Register &add, const Sizes &sizes, const QString &platform) {
+    for (const char *kind : {"play-cpu", "label-cpu"}) {
+        add(
+            std::string("play/") + kind,
+            [kind, platform, seconds = sizes.playSeconds](benchmark::State &state) {
+                for (auto _ : state) {
+                    const QList<QByteArray> fields =
+                        probe({QString::fromLatin1(kind), QString::number(seconds)}, platform);
+                    state.SetIterationTime(fields.value(0).toDouble());
+                }
+            },
+            1)
+            ->UseManualTime();
+    }
+}
+
 // Large files opened in a process of their own each, so that its peak memory is theirs: the time
 // until the text is in, the time until the editor has nothing left to wrap, and the peak.
 void registerOpenToIdle(const Register &add, const Sizes &sizes, const QTemporaryDir &folder) {
@@ -717,6 +736,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          1.2, "MB", 1},
         {"start-up CPU to idle (" + platform.toStdString() + ") / bare window",
          time("start-up CPU to idle/form1"), time("start-up CPU to idle/bare"), 1.2},
+        {"Play, CPU over " + QString::number(sizes.playSeconds).toStdString() + " s at 60 fps (" +
+             platform.toStdString() + ") / a label changing at the same times",
+         time("play/play-cpu"), time("play/label-cpu"), 1.2},
         {"--create " + full + " steps --output, process / dd conv=fsync of its bytes",
          time("command line/create"), time("command line/dd with fsync"), 0},
         {"--create " + full + " steps --output / --version, process", time("command line/create"),
@@ -781,7 +803,7 @@ int main(int argc, char **argv) {
     const bool smoke =
         std::erase_if(arguments, [](const char *a) { return std::strcmp(a, "--smoke") == 0; }) > 0;
     if (smoke) {
-        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 4 << 10, 1, 32 << 10};
+        sizes = {200, {50, 200, 800, 1600}, {50, 200}, 64 << 10, 4 << 10, 1, 32 << 10, 0.5};
     }
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -805,6 +827,7 @@ int main(int argc, char **argv) {
     registerParse(add);
     registerOpenToIdle(add, sizes, folder);
     registerStartup(add, platform);
+    registerPlay(add, sizes, platform);
     registerCommandLine(add, sizes, folder);
 
     Recorder recorder;

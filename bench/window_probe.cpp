@@ -8,6 +8,9 @@
 //       idle after that paint;
 //   window_probe play
 //       plays the default script for ten loops and prints how long each loop took;
+//   window_probe play-cpu | label-cpu SECONDS
+//       plays the default script at 60 frames per second for SECONDS, or changes a label's text at
+//       the times its names start, and prints the process's CPU seconds meanwhile;
 //   window_probe open | bare-open | bare-wrap-open | bare-wrap-append FILE
 //       opens FILE into the script editor as File > Open does, or sets it into a bare
 //       QsciScintilla (or one that wraps words and lays out the visible page only, as the script
@@ -22,6 +25,7 @@
 #include "platform/text_files_qt.h"
 #include "script/flash_script.h"
 #include "script/script_options.h"
+#include "script/timeline.h"
 #include "ui/form1.h"
 #include "ui/play_window.h"
 
@@ -60,6 +64,11 @@ long peakKilobytes() {
     return statusKilobytes();
 }
 
+// The CPU time of the process so far, all its threads.
+double cpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // Runs events until the editor is idle: fifty turns of the event loop in a row that each did
 // almost nothing. Scintilla wraps in slices of idle time, each of them milliseconds long.
 double secondsUntilIdle() {
@@ -93,10 +102,9 @@ protected:
                 const long peak = peakKilobytes();
                 // What starting cost the machine, all threads, until nothing is left to do.
                 secondsUntilIdle();
-                const double cpuSeconds = double(std::clock()) / CLOCKS_PER_SEC;
                 std::printf("%lld %ld %.6f\n",
                             static_cast<long long>(std::chrono::nanoseconds(now).count()), peak,
-                            cpuSeconds);
+                            cpuSeconds());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -150,15 +158,21 @@ int open(const QByteArray &kind, const QString &path) {
     return 0;
 }
 
+// The default script as Play plays it by default: ten steps.
+std::u16string defaultScript() {
+    std::u16string script;
+    for (int i = 0; i < 10; ++i)
+        script += flashStep(defaultOptions());
+    return script;
+}
+
 // Plays the default script at 60 frames per second on the real clock for ten loops and prints
 // the seconds each loop took, from the first name's start to its next start, with the total the
 // timeline gives.
 int play() {
     PlayWindow window;
     window.show();
-    std::u16string script;
-    for (int i = 0; i < 10; ++i)
-        script += flashStep(defaultOptions());
+    const std::u16string script = defaultScript();
     auto *step = window.findChild<QLabel *>(QStringLiteral("step"));
     window.play(script);
     QElapsedTimer clock;
@@ -178,6 +192,67 @@ int play() {
     return 0;
 }
 
+// A window of Play's size whose one label says which step is due, changed when Play would show
+// the step's name: the least a window that follows the script's times can cost.
+class StepLabel final : public QLabel {
+public:
+    explicit StepLabel(const Timeline &timeline)
+        : timeline_(timeline) {
+        resize(PlayWindow().size());
+        setAlignment(Qt::AlignCenter);
+        next_.setSingleShot(true);
+        next_.setTimerType(Qt::PreciseTimer);
+        connect(&next_, &QTimer::timeout, this, &StepLabel::step);
+        clock_.start();
+        step();
+    }
+
+private:
+    void step() {
+        const qint64 frame = clock_.nsecsElapsed() * kRate / kSecond;
+        const auto loop = qint64(timeline_.frames);
+        qint64 start = frame - frame % loop; // of the loop
+        std::size_t index = 0;
+        while (start + qint64(timeline_.names[index].frames) <= frame)
+            start += qint64(timeline_.names[index++].frames);
+        setText(QStringLiteral("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
+        const qint64 endsAt = (start + qint64(timeline_.names[index].frames)) * kSecond / kRate;
+        next_.start(
+            int(std::max<qint64>(1, (endsAt - clock_.nsecsElapsed() + 999'999) / 1'000'000)));
+    }
+
+    static constexpr qint64 kRate = 60;
+    static constexpr qint64 kSecond = 1'000'000'000;
+    const Timeline &timeline_;
+    QElapsedTimer clock_;
+    QTimer next_;
+};
+
+// The CPU seconds that SECONDS of Play (or of its stand-in) cost once shown and painted.
+int playCpu(const QByteArray &kind, double seconds) {
+    const std::u16string script = defaultScript();
+    const Timeline timeline = scriptTimeline(script);
+    std::unique_ptr<QWidget> window;
+    if (kind == "play-cpu") {
+        auto play = std::make_unique<PlayWindow>();
+        play->show();
+        play->play(script);
+        window = std::move(play);
+    } else {
+        window = std::make_unique<StepLabel>(timeline);
+        window->show();
+    }
+    // Half a second first, for the window's first paint and the fonts' loading.
+    double before = 0;
+    QTimer::singleShot(500, qApp, [&] {
+        before = cpuSeconds();
+        QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+    });
+    QCoreApplication::exec();
+    std::printf("%.6f\n", cpuSeconds() - before);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -185,6 +260,8 @@ int main(int argc, char *argv[]) {
     const QByteArray kind = argc > 1 ? argv[1] : "form1";
     if (kind == "play")
         return play();
+    if (kind == "play-cpu" || kind == "label-cpu")
+        return argc > 2 ? playCpu(kind, QByteArray(argv[2]).toDouble()) : 2;
     if (kind == "open" || (kind.startsWith("bare-") && kind.endsWith("-open")) ||
         kind == "bare-wrap-append")
         return argc > 2 ? open(kind, QString::fromLocal8Bit(argv[2])) : 2;
