@@ -36,6 +36,7 @@ std::optional<std::vector<ColouredSpan>> colourName(std::u16string_view line);
 struct NameStart {
     std::vector<ColouredSpan> spans;
     bool cut = false;
+    friend bool operator==(const NameStart &, const NameStart &) = default;
 };
 NameStart colourNameStart(std::u16string_view name, std::size_t most);
 

@@ -3,6 +3,7 @@
 // Play: which name shows when, by a clock the test sets, and what the window says of the script.
 #include "tests/design.h"
 #include "tests/form1_fixture.h"
+#include "tests/pixels.h"
 #include "ui/play_window.h"
 
 #include <QLabel>
@@ -46,6 +47,8 @@ private slots:
     void aNewRateGoesOnFromTheFrameReached();
     void saysWhenThereIsNoNameToPlay();
     void cutsAHugeName();
+    void drawsANameAgainOnlyWhenItChanges_data();
+    void drawsANameAgainOnlyWhenItChanges();
     void playsTheDefaultScriptForItsLength();
     void choosingItAgainPlaysAfresh();
 
@@ -235,6 +238,32 @@ void TestPlay::cutsAHugeName() {
              qPrintable(shown().left(20)));
     QVERIFY2(shown().size() <= 400, qPrintable(QString::number(shown().size())));
     QCOMPARE(text("size"), u"1048578 characters (1048576 shown)"_s);
+}
+
+// The default script shows one name throughout: a step that shows the same name again leaves it
+// as it is drawn, while the step's number changes.
+void TestPlay::drawsANameAgainOnlyWhenItChanges_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("the same name")
+        << u"set name ^1ab\r\nwait 6\r\nset name ^1ab\r\nwait 4\r\n"_s << false;
+    QTest::newRow("the same letters in another colour")
+        << u"set name ^1ab\r\nwait 6\r\nset name ^2ab\r\nwait 4\r\n"_s << true;
+    QTest::newRow("another name") << u"set name ^1ab\r\nwait 6\r\nset name ^1ac\r\nwait 4\r\n"_s
+                                  << true;
+}
+
+void TestPlay::drawsANameAgainOnlyWhenItChanges() {
+    QFETCH(QString, script);
+    QFETCH(bool, drawn);
+    window->play(script.toStdU16String());
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    window->findChild<QWidget *>("name")->installEventFilter(&counter);
+    at(600);
+    QCoreApplication::processEvents();
+    QCOMPARE(text("step"), u"Step 2 of 2"_s);
+    QCOMPARE(counter.paints > 0, drawn);
 }
 
 void TestPlay::saysWhenThereIsNoNameToPlay() {

@@ -22,6 +22,9 @@ constexpr int kMargin = 8;
 } // namespace
 
 void NameView::showName(const NameStart &name) {
+    // Play shows the same name step after step in most scripts: it stays as it is drawn.
+    if (shown_ == name)
+        return;
     shown_ = name;
     text_.clear();
     layOut();
@@ -38,7 +41,7 @@ void NameView::showText(const QString &text) {
 void NameView::layOut() {
     if (!shown_)
         return;
-    name_.emplace(shown_->spans, font(), nullptr,
+    name_.emplace(shown_->spans, font(), &shapes_,
                   NameFit{qreal(width() - 2 * kMargin), shown_->cut});
     setAccessibleName(name_->plainText());
     update();

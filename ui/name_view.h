@@ -30,6 +30,7 @@ private:
 
     std::optional<NameStart> shown_;
     std::optional<ColouredName> name_;
+    ColouredName::Shapes shapes_; // of the names shown lately, for the names that follow
     QString text_;
 };
 
