@@ -14,8 +14,8 @@ failed=0
 fail() { echo "install check: $*" >&2; failed=1; }
 
 for file in "bin/$program" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/man/man1/$program.1.gz" "share/doc/$program/copyright" "share/doc/$program/changelog.gz" \
-    "share/icons/hicolor/scalable/apps/$id.svg"; do
+    "share/man/man1/$program.1.gz" "share/doc/$program/copyright" \
+    "share/doc/$program/changelog.Debian.gz" "share/icons/hicolor/scalable/apps/$id.svg"; do
     [[ -s "$prefix/$file" ]] || fail "missing $file"
 done
 for size in 16 24 32 48 64 128 256; do
