@@ -94,13 +94,20 @@ int runCase(const QString &name, const QString &folder, long headroom) {
 
     limitAddressSpace(addressSpace() + (headroom << 20));
     QMimeData data;
+    bool asked = false;
     if (name == u"open") {
         window.trigger("Open");
     } else if (name == u"create" || name == u"save") {
         window.trigger(name.toLatin1().constData());
     } else if (name == u"colour") {
-        whenModal<ColourNamesDialog>(window.form.get(),
-                                     [](ColourNamesDialog *dialog) { dialog->accept(); });
+        // OK in the dialog if it comes: memory may run out before it, while the names are read.
+        QTimer::singleShot(0, window.form.get(), [&asked] {
+            if (auto *dialog =
+                    qobject_cast<ColourNamesDialog *>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->accept();
+            }
+        });
         window.trigger("colourNames");
     } else if (name == u"paste") {
         QTest::keySequence(editor, QKeySequence::Paste);
@@ -115,8 +122,8 @@ int runCase(const QString &name, const QString &folder, long headroom) {
     limitAddressSpace(RLIM_INFINITY);
 
     const QStringList told = window.prompts->errors + window.prompts->warnings;
-    std::printf("told: %s\nunchanged: %s\n", qPrintable(told.join(u" | "_s)),
-                editor->buffer().length() == before ? "yes" : "no");
+    std::printf("told: %s\nunchanged: %s\nasked: %s\n", qPrintable(told.join(u" | "_s)),
+                editor->buffer().length() == before ? "yes" : "no", asked ? "yes" : "no");
     std::fflush(stdout); // before the edits, which a broken editor would not survive
     editAfterwards(window, folder, before);
     return 0;
@@ -137,20 +144,23 @@ void TestOutOfMemory::endsTheCommandWithAMessage_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("headroom"); // MiB
     QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("asked"); // the Colour names dialog came and was answered OK
     const QString open = u"There is not enough memory to open \u201c"_s;
     const QString create = u"There is not enough memory to create the script."_s;
-    QTest::newRow("Open, 60 MiB") << u"open"_s << 60 << open;
-    QTest::newRow("Open, 40 MiB") << u"open"_s << 40 << open;
-    QTest::newRow("Create script, 4 MiB") << u"create"_s << 4 << create;
-    QTest::newRow("Create script, 8 MiB") << u"create"_s << 8 << create;
-    QTest::newRow("Colour names") << u"colour"_s << 100
-                                  << u"There is not enough memory to colour the names."_s;
-    QTest::newRow("Save As") << u"save"_s << 40 << u"There is not enough memory to save \u201c"_s;
-    QTest::newRow("a dropped file") << u"drop"_s << 60 << open;
+    QTest::newRow("Open, 60 MiB") << u"open"_s << 60 << open << false;
+    QTest::newRow("Open, 40 MiB") << u"open"_s << 40 << open << false;
+    QTest::newRow("Create script, 4 MiB") << u"create"_s << 4 << create << false;
+    QTest::newRow("Create script, 8 MiB") << u"create"_s << 8 << create << false;
+    const QString colour = u"There is not enough memory to colour the names."_s;
+    QTest::newRow("Colour names, reading the names") << u"colour"_s << 100 << colour << false;
+    QTest::newRow("Colour names, after OK") << u"colour"_s << 300 << colour << true;
+    QTest::newRow("Save As") << u"save"_s << 40 << u"There is not enough memory to save \u201c"_s
+                             << false;
+    QTest::newRow("a dropped file") << u"drop"_s << 60 << open << false;
     const QString paste = u"There is not enough memory to paste the text."_s;
-    QTest::newRow("Paste") << u"paste"_s << 40 << paste;
+    QTest::newRow("Paste") << u"paste"_s << 40 << paste << false;
     // Enough for the clipboard's copies of the text, not for the editor's.
-    QTest::newRow("Paste, the editor short") << u"paste"_s << 330 << paste;
+    QTest::newRow("Paste, the editor short") << u"paste"_s << 330 << paste << false;
 }
 
 void TestOutOfMemory::endsTheCommandWithAMessage() {
@@ -160,6 +170,7 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     QFETCH(QString, command);
     QFETCH(int, headroom);
     QFETCH(QString, told);
+    QFETCH(bool, asked);
     QTemporaryDir folder;
     writeBytes(folder.filePath(u"big.cfg"_s), bigScript());
 
@@ -177,6 +188,7 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
                             .arg(QString::fromUtf8(child.readAllStandardError().right(2000)))));
     QVERIFY2(out.contains(u"told: "_s + told), qPrintable(out));
     QVERIFY2(out.contains(u"unchanged: yes"_s), qPrintable(out));
+    QVERIFY2(out.contains(asked ? u"asked: yes"_s : u"asked: no"_s), qPrintable(out));
     QVERIFY(!QFile::exists(folder.filePath(u"out.cfg"_s)));
     QVERIFY2(out.contains(u"typed: yes\nundone: yes"_s), qPrintable(out));
     const QByteArray kept =
