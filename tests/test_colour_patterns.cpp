@@ -22,6 +22,7 @@ private slots:
     void coloursTheLinesTheSelectionTouches_data();
     void coloursTheLinesTheSelectionTouches();
     void saysWhenNoNameLineIsInReach();
+    void namesThePatterns_data();
     void namesThePatterns();
 };
 
@@ -182,14 +183,38 @@ void TestColourPatterns::saysWhenNoNameLineIsInReach() {
     QCOMPARE(buffer.SelLength(), std::size_t{2});
 }
 
+// The command line's --pattern: a name as the help spells it or as the dialog shows it, in any
+// case; nothing else, not a part of one, and no letter that only folds to one of its letters.
+void TestColourPatterns::namesThePatterns_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<ColourPattern>("pattern");
+    const auto names = [](const char *row, const QString &name, ColourPattern pattern) {
+        QTest::newRow(row) << name << true << pattern;
+    };
+    const auto none = [](const char *row, const QString &name) {
+        QTest::newRow(row) << name << false << ColourPattern::Cycle;
+    };
+    names("cycle", u"cycle"_s, ColourPattern::Cycle);
+    names("wave", u"wave"_s, ColourPattern::Wave);
+    names("sweep", u"sweep"_s, ColourPattern::Sweep);
+    names("random", u"random"_s, ColourPattern::Random);
+    names("as the dialog shows it", u"Wave"_s, ColourPattern::Wave);
+    names("in capitals", u"RANDOM"_s, ColourPattern::Random);
+    none("a part of a name", u"wav"_s);
+    none("a name and more", u"waves"_s);
+    none("empty", QString());
+    none("a long s, which folds to s", u"\u017Fweep"_s);
+}
+
 void TestColourPatterns::namesThePatterns() {
-    QCOMPARE(patternNamed(u"cycle"), ColourPattern::Cycle);
-    QCOMPARE(patternNamed(u"wave"), ColourPattern::Wave);
-    QCOMPARE(patternNamed(u"sweep"), ColourPattern::Sweep);
-    QCOMPARE(patternNamed(u"random"), ColourPattern::Random);
-    QCOMPARE(patternNamed(u"Wave"), ColourPattern::Wave);
-    QCOMPARE(patternNamed(u"wav"), std::nullopt);
-    QCOMPARE(patternNamed(u"waves"), std::nullopt);
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    QFETCH(ColourPattern, pattern);
+    const std::optional<ColourPattern> found = patternNamed(name.toStdU16String());
+    QCOMPARE(found.has_value(), known);
+    if (known)
+        QCOMPARE(*found, pattern);
 }
 
 QTEST_APPLESS_MAIN(TestColourPatterns)
