@@ -76,6 +76,7 @@ struct Speech {
     QString colourNamesTitle;
     QString playTitle;
     QString helpOpening;  // the first words of Help's text
+    QString helpTextName; // the name a screen reader gives Help's text
     QString credit;       // About's Label3
     QString messageTitle; // the question asked on closing with changes not saved
     QString message;
@@ -100,6 +101,7 @@ const Speech &english() {
         u" Colour names"_s,
         u" Play"_s,
         u"I made Vexlume 2 Flashing Name Maker not only for myself, "_s,
+        u"Help text"_s,
         u"Created By: Vexlume Team"_s,
         u"Close"_s,
         u"The script has changes that were not saved.\n\nSave them before the window closes?"_s,
@@ -139,6 +141,7 @@ QList<Language> languages() {
           u" Namen färben"_s,
           u" Abspielen"_s,
           u"Ich habe Vexlume 2 Flashing Name Maker nicht nur für mich gemacht, "_s,
+          u"Hilfetext"_s,
           u"Erstellt von: Vexlume Team"_s,
           u"Schließen"_s,
           u"Das Skript hat Änderungen, die nicht gespeichert wurden.\n\nSollen sie gespeichert "
@@ -221,6 +224,11 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
                                 .arg(frame->width())));
     }
     QCOMPARE(captions, speech.frames);
+    // A screen reader names each inner frame by its own caption.
+    QStringList names;
+    for (const char *name : {"Frame3", "Frame2", "Frame4", "Frame5"})
+        names << form->findChild<QGroupBox *>(QString::fromLatin1(name))->accessibleName();
+    QCOMPARE(names, speech.frames.mid(1));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     ScriptEditor *editor = window.editor();
@@ -246,6 +254,7 @@ void TestTranslations::windowsSpeakTheLanguage() {
     const QString text =
         QString::fromStdU16String(help.findChild<ScriptEditor *>(u"Text1"_s)->buffer().Text());
     QVERIFY2(text.startsWith(speech.helpOpening), qPrintable(text.left(80)));
+    QCOMPARE(help.findChild<ScriptEditor *>(u"Text1"_s)->accessibleName(), speech.helpTextName);
     const Form2 about;
     QCOMPARE(about.windowTitle(), speech.aboutTitle);
     QCOMPARE(about.findChild<QLabel *>(u"Label3"_s)->text(), speech.credit);

@@ -65,7 +65,7 @@ Form3::Form3(QWidget *parent)
 
     Text1 = new ScriptEditor(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Help text"));
+    Text1->setAccessibleName(tr("Help text"));
     Text1->setGeometry(twipsRect(120, 120, 5055, 4215));
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setPaper(colourOf(SystemColour::WindowFrame));
