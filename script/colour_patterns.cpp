@@ -248,18 +248,10 @@ std::optional<ColourPattern> patternNamed(std::u16string_view name) {
     // In any case: the dialog shows "Wave", the help "wave". Only ASCII letters fold, so that no
     // other character can stand for one of them.
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    const auto is = [&](std::u16string_view known) {
-        return std::equal(name.begin(), name.end(), known.begin(), known.end(),
-                          [&](char16_t a, char16_t b) { return lower(a) == b; });
-    };
-    if (is(u"cycle"))
-        return ColourPattern::Cycle;
-    if (is(u"wave"))
-        return ColourPattern::Wave;
-    if (is(u"sweep"))
-        return ColourPattern::Sweep;
-    if (is(u"random"))
-        return ColourPattern::Random;
+    for (const PatternEntry &entry : kPatterns)
+        if (std::equal(name.begin(), name.end(), entry.name.begin(), entry.name.end(),
+                       [&](char16_t a, char16_t b) { return lower(a) == b; }))
+            return entry.pattern;
     return std::nullopt;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "script/script_buffer.h"
+#include "script/translatable.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,20 @@ enum class ColourPattern {
     Sweep,  // every letter in the first colour but letter k, in the second
     Random, // each letter a colour of the list, never that of the letter before it
 };
+
+// Every pattern once, in the order the dialog offers them: its value, its name on the command line
+// (taken in any case) and its caption in the dialog.
+struct PatternEntry {
+    ColourPattern pattern;
+    std::u16string_view name;
+    Translatable caption;
+};
+inline constexpr std::array<PatternEntry, 4> kPatterns{{
+    {ColourPattern::Cycle, u"cycle", VEXLUME_TEXT("vexlume::ColourNamesDialog", "Cycle")},
+    {ColourPattern::Wave, u"wave", VEXLUME_TEXT("vexlume::ColourNamesDialog", "Wave")},
+    {ColourPattern::Sweep, u"sweep", VEXLUME_TEXT("vexlume::ColourNamesDialog", "Sweep")},
+    {ColourPattern::Random, u"random", VEXLUME_TEXT("vexlume::ColourNamesDialog", "Random")},
+}};
 
 struct PatternOptions {
     ColourPattern pattern = ColourPattern::Cycle;
@@ -78,7 +94,7 @@ enum class ColourOutcome {
 ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
                           const ScriptBuffer::Progress &goOn = {});
 
-// A pattern by its name on the command line ("cycle", "wave", "sweep", "random"), in any case.
+// A pattern by its name on the command line, in any case.
 std::optional<ColourPattern> patternNamed(std::u16string_view name);
 
 } // namespace vexlume

@@ -62,6 +62,8 @@ private slots:
     void contextMenuEndsWithColourNames();
     void shiftF10OpensTheContextMenuAtTheCaret();
     void startsWithCycleAndSevenColours();
+    void eachCaptionHoldsItsPattern_data();
+    void eachCaptionHoldsItsPattern();
     void okColoursEveryNameAsTheCommandLineDoes();
     void clicksBuildTheList();
     void okNeedsAColour();
@@ -164,6 +166,29 @@ void TestColourNames::startsWithCycleAndSevenColours() {
         dialog->reject();
     });
     QCOMPARE(text(), QString::fromStdU16String(script(2)));
+}
+
+// The pattern chosen is the one its caption names, in whatever order the captions are offered.
+void TestColourNames::eachCaptionHoldsItsPattern_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("Cycle") << u"Cycle"_s << int(ColourPattern::Cycle);
+    QTest::newRow("Wave") << u"Wave"_s << int(ColourPattern::Wave);
+    QTest::newRow("Sweep") << u"Sweep"_s << int(ColourPattern::Sweep);
+    QTest::newRow("Random") << u"Random"_s << int(ColourPattern::Random);
+}
+
+void TestColourNames::eachCaptionHoldsItsPattern() {
+    QFETCH(QString, caption);
+    QFETCH(int, pattern);
+    ColourNamesDialog dialog;
+    auto *combo = dialog.findChild<QComboBox *>("pattern");
+    QCOMPARE(combo->count(), 4);
+    const int at = combo->findText(caption);
+    QVERIFY(at >= 0);
+    QCOMPARE(combo->itemData(at), QVariant(pattern));
+    combo->setCurrentIndex(at);
+    QCOMPARE(int(dialog.options().pattern), pattern);
 }
 
 // The defaults on the default script write exactly what --create --pattern cycle writes.

@@ -9,6 +9,7 @@
 #include "ui/swatch_box.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -140,7 +141,9 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     auto *patternLabel = new QLabel(tr("&Pattern"), this);
     pattern_ = new QComboBox(this);
     pattern_->setObjectName(QStringLiteral("pattern"));
-    pattern_->addItems({tr("Cycle"), tr("Wave"), tr("Sweep"), tr("Random")});
+    for (const PatternEntry &entry : kPatterns)
+        pattern_->addItem(QCoreApplication::translate(entry.caption.context, entry.caption.source),
+                          int(entry.pattern));
     patternLabel->setBuddy(pattern_);
     layout->addWidget(patternLabel);
     layout->addWidget(pattern_);
@@ -205,7 +208,7 @@ void ColourNamesDialog::setNameLineCount(std::size_t count, bool selection) {
 }
 
 PatternOptions ColourNamesDialog::options() const {
-    return {ColourPattern(pattern_->currentIndex()), digits_, seed_};
+    return {ColourPattern(pattern_->currentData().toInt()), digits_, seed_};
 }
 
 void ColourNamesDialog::keyPressEvent(QKeyEvent *event) {
