@@ -217,15 +217,22 @@ std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t
     return lines;
 }
 
-ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
-                          const ScriptBuffer::Progress &goOn) {
-    const std::u16string text = buffer.Text();
-    const ScriptBuffer::Selection kept{buffer.SelStart(), buffer.SelLength()};
-    const auto [from, to] = reachOf(text, kept.start, kept.length);
+NamesScope namesScopeOf(const ScriptBuffer &buffer) {
+    NamesScope scope{buffer.Text(), {buffer.SelStart(), buffer.SelLength()}, {}};
+    scope.reach = reachOf(scope.text, scope.selection.start, scope.selection.length);
+    return scope;
+}
+
+namespace {
+
+// Colours what scope holds, which is the buffer's text and selection as they are now.
+ColourOutcome colourScope(ScriptBuffer &buffer, const NamesScope &scope,
+                          const PatternOptions &options, const ScriptBuffer::Progress &goOn) {
+    const auto [from, to] = scope.reach;
     // What the coloured lines may take: the rest of the script stays.
     const std::size_t rest = buffer.length() - (to - from);
     const ColouredLines coloured =
-        colourNameLines(std::u16string_view(text).substr(from, to - from), options,
+        colourNameLines(scope.reached(), options,
                         ScriptBuffer::kMaxUnits - std::min(rest, ScriptBuffer::kMaxUnits), goOn);
     if (coloured.cancelled)
         return ColourOutcome::Cancelled;
@@ -237,11 +244,27 @@ ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
     try {
         buffer.SetSelText(coloured.text);
     } catch (const std::bad_alloc &) {
-        buffer.setSelection(kept.start, kept.length);
+        buffer.setSelection(scope.selection.start, scope.selection.length);
         throw;
     }
     buffer.SetSelStart(from + coloured.firstChanged);
     return ColourOutcome::Coloured;
+}
+
+} // namespace
+
+ColourOutcome ColourNames(ScriptBuffer &buffer, const NamesScope &scope,
+                          const PatternOptions &options, const ScriptBuffer::Progress &goOn) {
+    const bool unchanged = buffer.length() == scope.text.size() &&
+                           buffer.SelStart() == scope.selection.start &&
+                           buffer.SelLength() == scope.selection.length;
+    return unchanged ? colourScope(buffer, scope, options, goOn)
+                     : colourScope(buffer, namesScopeOf(buffer), options, goOn);
+}
+
+ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
+                          const ScriptBuffer::Progress &goOn) {
+    return colourScope(buffer, namesScopeOf(buffer), options, goOn);
 }
 
 std::optional<ColourPattern> patternNamed(std::u16string_view name) {

@@ -80,17 +80,31 @@ std::size_t nameLineCount(std::u16string_view text);
 // The first `most` set name lines of a text, without their line ends.
 std::vector<std::u16string> firstNameLines(std::u16string_view text, std::size_t most);
 
+// The script as Colour names reads it, once, for the dialog and the colouring alike: its text,
+// the selection it was read with and the part of the text that selection reaches.
+struct NamesScope {
+    std::u16string text;
+    ScriptBuffer::Selection selection;
+    Reach reach;
+    std::u16string_view reached() const {
+        return std::u16string_view(text).substr(reach.from, reach.to - reach.from);
+    }
+};
+NamesScope namesScopeOf(const ScriptBuffer &buffer);
+
 // Colour names in the script: the name lines the selection touches, or every one when nothing
 // is selected, as one change; the caret goes to the start of the first line changed. The text is
-// read once; goOn is told how far the colouring has come. On any outcome but Coloured, and when
-// memory runs out (std::bad_alloc goes on to the caller), the text and the selection are as they
-// were.
+// that of scope, read from buffer again only if the script or its selection changed since; goOn
+// is told how far the colouring has come. On any outcome but Coloured, and when memory runs out
+// (std::bad_alloc goes on to the caller), the text and the selection are as they were.
 enum class ColourOutcome {
     Coloured,
     NoNameLine, // nothing to colour
     ScriptFull, // the result would take the script past ScriptBuffer::kMaxUnits
     Cancelled,  // goOn returned false
 };
+ColourOutcome ColourNames(ScriptBuffer &buffer, const NamesScope &scope,
+                          const PatternOptions &options, const ScriptBuffer::Progress &goOn = {});
 ColourOutcome ColourNames(ScriptBuffer &buffer, const PatternOptions &options,
                           const ScriptBuffer::Progress &goOn = {});
 

@@ -11,11 +11,48 @@
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A script in memory that counts how often its text is read, whole or in part.
+class ReadCountingBuffer final : public ScriptBuffer {
+public:
+    explicit ReadCountingBuffer(std::u16string text)
+        : text_(std::move(text)) {}
+    mutable int reads = 0;
+
+private:
+    std::size_t unitCount() const override { return text_.size(); }
+    std::u16string wholeText() const override {
+        ++reads;
+        return text_;
+    }
+    std::u16string units(std::size_t start, std::size_t count) const override {
+        ++reads;
+        return text_.substr(start, count);
+    }
+    Selection selection() const override { return selection_; }
+    void replaceWhole(std::u16string_view text) override { text_ = text; }
+    void appendUnits(std::u16string_view piece) override { text_.append(piece); }
+    void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override {
+        text_.replace(start, count, s);
+    }
+    void select(Selection selection) override { selection_ = selection; }
+    void takeFocus() override {}
+    void scrollToTop() override {}
+
+    std::u16string text_;
+    Selection selection_;
+};
+
+} // namespace
+
 class TestColourScriptNames : public QObject {
     Q_OBJECT
 
 private slots:
     void coloursInOneStepUnderTheBusyCursor();
+    void readsTheScriptOnceForTheChoiceAndTheColours();
+    void cancelledChoiceLeavesTheScript();
     void cancelLeavesTheScript();
     void refusedPastTheScriptLimit_data();
     void refusedPastTheScriptLimit();
@@ -32,6 +69,40 @@ void TestColourScriptNames::coloursInOneStepUnderTheBusyCursor() {
     QVERIFY(prompts.warnings.isEmpty() && prompts.errors.isEmpty());
 }
 
+// The user chooses from the names the script had when Colour names began; the colours go into that
+// same text, read once.
+void TestColourScriptNames::readsTheScriptOnceForTheChoiceAndTheColours() {
+    ReadCountingBuffer editor(
+        u"set name ab\r\nwait 1\r\nset name cd\r\nset name e\r\nset name f\r\n");
+    RecordingPrompts prompts;
+    std::optional<NamesToColour> shown;
+    const auto choose = [&](const NamesToColour &names) -> std::optional<PatternOptions> {
+        shown = names;
+        return PatternOptions{ColourPattern::Cycle, u"12", 0};
+    };
+    QCOMPARE(ColourScriptNames(editor, choose, prompts), FileOutcome::Done);
+    QCOMPARE(editor.reads, 1);
+    QVERIFY(shown);
+    QCOMPARE(shown->firstLines,
+             (std::vector<std::u16string>{u"set name ab", u"set name cd", u"set name e"}));
+    QCOMPARE(shown->count, std::size_t{4});
+    QCOMPARE(shown->selection, false);
+    QCOMPARE(editor.Text(),
+             u"set name ^1ab\r\nwait 1\r\nset name ^2cd\r\nset name ^1e\r\nset name ^2f\r\n");
+}
+
+void TestColourScriptNames::cancelledChoiceLeavesTheScript() {
+    ReadCountingBuffer editor(u"set name ab\r\n");
+    RecordingPrompts prompts;
+    QCOMPARE(
+        ColourScriptNames(
+            editor, [](const NamesToColour &) { return std::optional<PatternOptions>(); }, prompts),
+        FileOutcome::Cancelled);
+    QCOMPARE(editor.Text(), u"set name ab\r\n");
+    QCOMPARE(prompts.busyTimes, 0);
+    QVERIFY(prompts.warnings.isEmpty() && prompts.errors.isEmpty());
+}
+
 // A script of more than a step's length tells how far the colouring has come; Cancel there leaves
 // it as it was.
 void TestColourScriptNames::cancelLeavesTheScript() {
@@ -42,7 +113,7 @@ void TestColourScriptNames::cancelLeavesTheScript() {
     editor.SetText(script);
     RecordingPrompts prompts;
     prompts.cancelAtStep = 1;
-    QCOMPARE(ColourScriptNames(editor, {}, prompts), FileOutcome::Cancelled);
+    QCOMPARE(ColourScriptNames(editor, PatternOptions{}, prompts), FileOutcome::Cancelled);
     QCOMPARE(prompts.steps.size(), 1);
     QVERIFY(editor.Text() == script);
     QVERIFY(prompts.warnings.isEmpty() && prompts.errors.isEmpty());

@@ -319,28 +319,18 @@ void Form1::createClick() {
 }
 
 void Form1::colourNamesClick() {
-    std::vector<std::u16string> lines;
-    std::size_t names = 0;
-    try {
-        const std::u16string text = Text1->buffer().Text();
-        const Reach reach = reachOf(text, Text1->buffer().SelStart(), Text1->buffer().SelLength());
-        const std::u16string_view reached =
-            std::u16string_view(text).substr(reach.from, reach.to - reach.from);
-        lines = firstNameLines(reached, 3);
-        names = nameLineCount(reached);
-    } catch (const std::bad_alloc &) {
-        return services_.prompts->error(messages::colourNamesTitle(),
-                                        messages::notEnoughMemory(messages::colourNamesWork()));
-    }
-    if (lines.empty())
-        return services_.prompts->warning(messages::colourNamesTitle(), messages::noNameLine());
-    if (!colourNames_)
-        colourNames_ = new ColourNamesDialog(this);
-    colourNames_->setPreviewLines(std::move(lines));
-    colourNames_->setNameLineCount(names, Text1->buffer().SelLength() > 0);
-    if (colourNames_->exec() != QDialog::Accepted)
-        return;
-    ColourScriptNames(Text1->buffer(), colourNames_->options(), *services_.prompts);
+    ColourScriptNames(
+        Text1->buffer(),
+        [this](const NamesToColour &names) -> std::optional<PatternOptions> {
+            if (!colourNames_)
+                colourNames_ = new ColourNamesDialog(this);
+            colourNames_->setPreviewLines(names.firstLines);
+            colourNames_->setNameLineCount(names.count, names.selection);
+            if (colourNames_->exec() != QDialog::Accepted)
+                return std::nullopt;
+            return colourNames_->options();
+        },
+        *services_.prompts);
     returnFreedMemory();
 }
 
