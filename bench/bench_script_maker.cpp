@@ -4,12 +4,15 @@
 // (the widget's own way, or a plain read or write of the same bytes), then prints the ratios
 // with their goals. "--smoke" runs everything small and once, for the test suite.
 #include "bench/stand_ins.h"
+#include "bench/until_idle.h"
+#include "files/colour_names.h"
 #include "files/script_files.h"
 #include "platform/script_editor.h"
 #include "platform/text_files_qt.h"
 #include "script/colour_palette.h"
 #include "script/colour_patterns.h"
 #include "script/flash_script.h"
+#include "script/memory_script_buffer.h"
 #include "script/parse_steps.h"
 #include "script/script_options.h"
 #include "ui/name_preview.h"
@@ -186,6 +189,53 @@ void registerCreate(const Register &add, const Sizes &sizes) {
                 ColourNames(editor.buffer(), {ColourPattern::Wave, u"1234567", 0});
             });
     });
+
+    // And as the user waits for it: the command with its progress, then the editor until it has
+    // nothing left to wrap, beside the bare wrapping widget given the same result to set.
+    const PatternOptions wave{ColourPattern::Wave, u"1234567", 0};
+    add(
+        "colour names to idle, wave/" + std::to_string(sizes.steps),
+        [named, wave](benchmark::State &state) {
+            Editor editor;
+            FailingPrompts prompts;
+            timed(
+                state,
+                [&] {
+                    editor.reset();
+                    AppendFlashScript(editor.buffer(), named);
+                    secondsUntilIdle();
+                },
+                [&] {
+                    ColourScriptNames(editor.buffer(), wave, prompts);
+                    secondsUntilIdle();
+                });
+        },
+        3);
+    add(
+        "colour names to idle, bare wrapping setText/" + std::to_string(sizes.steps),
+        [named, wave](benchmark::State &state) {
+            MemoryScriptBuffer coloured;
+            AppendFlashScript(coloured, named);
+            ColourNames(coloured, wave);
+            const QString result = QString::fromStdU16String(coloured.Text());
+            BareEditor editor(true);
+            // Laying out the visible page only, as the script editor does (window_probe's
+            // bare-wrap-open).
+            editor.widget().setUtf8(true);
+            editor.widget().SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                                          QsciScintillaBase::SC_CACHE_PAGE);
+            timed(
+                state,
+                [&] {
+                    editor.reset();
+                    secondsUntilIdle();
+                },
+                [&] {
+                    editor.widget().setText(result);
+                    secondsUntilIdle();
+                });
+        },
+        3);
 
     // What appending step by step, rebuilding the whole text each time, would cost.
     for (int steps : sizes.literal) {
@@ -677,6 +727,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
     const std::vector<Ratio> rest{
         {"Colour names, wave over " + full + " steps / the Create script that made them",
          time("colour names, wave/" + full), time("create, 20-character name/" + full), 2},
+        {"Colour names to idle, wave over " + full + " steps / bare wrapping widget setText",
+         time("colour names to idle, wave/" + full),
+         time("colour names to idle, bare wrapping setText/" + full), 1},
         {"swatch click, end of long script / empty editor", time("swatch click/end of long script"),
          time("swatch click/empty editor"), 2, "us", 1e6},
         {"swatch click, end of long script / bare widget, same edit",

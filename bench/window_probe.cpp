@@ -18,6 +18,7 @@
 //       the seconds until the text was in, the seconds until the editor had no background work left
 //       (wrapping), the peak memory and the memory resident once idle (kB).
 #include "bench/stand_ins.h"
+#include "bench/until_idle.h"
 #include "files/script_files.h"
 #include "platform/desktop_services.h"
 #include "platform/freed_memory.h"
@@ -67,20 +68,6 @@ long peakKilobytes() {
 // The CPU time of the process so far, all its threads.
 double cpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
-// Runs events until the editor is idle: fifty turns of the event loop in a row that each did
-// almost nothing. Scintilla wraps in slices of idle time, each of them milliseconds long.
-double secondsUntilIdle() {
-    QElapsedTimer total;
-    total.start();
-    for (int quiet = 0; quiet < 50;) {
-        QElapsedTimer turn;
-        turn.start();
-        QCoreApplication::processEvents();
-        quiet = turn.nsecsElapsed() < 300'000 ? quiet + 1 : 0;
-    }
-    return double(total.nsecsElapsed()) / 1e9;
 }
 
 // Reports the end of the window's first paint, which on X11 comes after it is mapped.
