@@ -3,6 +3,7 @@
 #include "platform/editor_script_buffer.h"
 
 #include "platform/qt_strings.h"
+#include "script/utf16.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -138,6 +139,27 @@ ScriptBuffer::Selection EditorScriptBuffer::selection() const {
     const std::size_t start = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
     const std::size_t end = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));
     return {start, end - start};
+}
+
+bool EditorScriptBuffer::selectionIsEmpty() const {
+    return send(QsciScintillaBase::SCI_GETSELECTIONEMPTY) != 0;
+}
+
+bool EditorScriptBuffer::replaceSelection(std::u16string_view s) {
+    // A short text without line ends, surrogates or NUL characters, put in at the caret, cannot
+    // join a carriage return to a line feed nor leave the caret inside a pair, and Scintilla's
+    // own insert (which ends at a NUL) then does all of it, where a swatch click would otherwise
+    // ask for the selection, the positions and the characters around them.
+    const bool plain =
+        !s.empty() && s.size() < kLargeChange && std::none_of(s.begin(), s.end(), [](char16_t c) {
+            return c == u'\r' || c == u'\n' || c == u'\0' || isHighSurrogate(c) ||
+                   isLowSurrogate(c);
+        });
+    if (!plain || !selectionIsEmpty())
+        return false;
+    const QByteArray bytes = utf8(s);
+    editor_.SendScintilla(QsciScintillaBase::SCI_REPLACESEL, uintptr_t(0), bytes.constData());
+    return true;
 }
 
 void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view text) {

@@ -36,10 +36,12 @@ private:
     std::u16string wholeText() const override;
     std::u16string units(std::size_t start, std::size_t count) const override;
     Selection selection() const override;
+    bool selectionIsEmpty() const override;
     void replaceWhole(std::u16string_view text) override;
     void appendUnits(std::u16string_view piece) override;
     void appendUtf8(std::string_view piece) override; // as it is: the editor keeps UTF-8
     void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
+    bool replaceSelection(std::u16string_view s) override;
     void select(Selection selection) override;
     void takeFocus() override;
     void scrollToTop() override;

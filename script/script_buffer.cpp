@@ -85,6 +85,8 @@ void ScriptBuffer::SetSelStart(std::size_t n) {
 }
 
 void ScriptBuffer::SetSelLength(std::size_t n) {
+    if (n == 0 && selectionIsEmpty())
+        return;
     select(extended(SelStart(), n));
 }
 
@@ -98,6 +100,8 @@ ScriptBuffer::Selection ScriptBuffer::extended(std::size_t start, std::size_t le
 }
 
 void ScriptBuffer::SetSelText(std::u16string_view s) {
+    if (replaceSelection(s))
+        return;
     const Selection old = selection();
     replaceUnits(old.start, old.length, s);
     select({snapped(old.start + s.size()), 0});

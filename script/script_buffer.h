@@ -63,7 +63,8 @@ public:
     bool appendUtf8InSteps(std::string_view utf8, const Progress &goOn);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);
-    // Selects n units from SelStart, at most up to the end of the text.
+    // Selects n units from SelStart, at most up to the end of the text. Nothing to do for no
+    // units when nothing is selected.
     void SetSelLength(std::size_t n);
     // SetSelStart(start) then SetSelLength(length), as one change of the selection.
     void setSelection(std::size_t start, std::size_t length);
@@ -97,11 +98,15 @@ private:
     // At most count units from start; fewer at the end of the text.
     virtual std::u16string units(std::size_t start, std::size_t count) const = 0;
     virtual Selection selection() const = 0;
+    virtual bool selectionIsEmpty() const { return selection().length == 0; }
     virtual void replaceWhole(std::u16string_view text) = 0;
     virtual void appendUnits(std::u16string_view piece) = 0;
     // A piece of valid UTF-8 that is text of its own.
     virtual void appendUtf8(std::string_view piece);
     virtual void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) = 0;
+    // SetSelText in one go where the backing can: s in place of the selection, the caret just
+    // after it. False when it cannot, with nothing changed.
+    virtual bool replaceSelection(std::u16string_view) { return false; }
     // Positions given here are in range and on a boundary.
     virtual void select(Selection selection) = 0;
     virtual void takeFocus() = 0;
