@@ -36,54 +36,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The arguments without the window system's own options, which the toolkit takes out of them once
-// it starts: known here too, so that the rest can be checked before there is any display.
-struct SplitArguments {
-    QStringList rest;
-    QStringList toolkit; // each toolkit option as given, without its value
-};
-
-SplitArguments withoutToolkitOptions(const QStringList &arguments) {
-    static const QStringList withValue{u"platform"_s,
-                                       u"platformpluginpath"_s,
-                                       u"platformtheme"_s,
-                                       u"plugin"_s,
-                                       u"qwindowgeometry"_s,
-                                       u"qwindowicon"_s,
-                                       u"qwindowtitle"_s,
-                                       u"session"_s,
-                                       u"display"_s,
-                                       u"geometry"_s,
-                                       u"style"_s,
-                                       u"stylesheet"_s,
-                                       u"title"_s,
-                                       u"icon"_s,
-                                       u"name"_s,
-                                       u"visual"_s,
-                                       u"ncols"_s,
-                                       u"cmap"_s,
-                                       u"qmljsdebugger"_s};
-    static const QStringList alone{u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s,
-                                   u"sync"_s};
-    SplitArguments split;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const bool single = argument.startsWith(u'-') && !argument.startsWith(u"--"_s);
-        const QString option = single ? argument.mid(1) : QString();
-        if (i > 0 && withValue.contains(option)) {
-            split.toolkit << argument;
-            ++i;
-            continue;
-        }
-        if (i > 0 && alone.contains(option)) {
-            split.toolkit << argument;
-            continue;
-        }
-        split.rest << argument;
-    }
-    return split;
-}
-
 // The text in the locale's encoding; the messages' curly quotes and ellipsis, where it has none,
 // in plain ASCII rather than as "?".
 void print(std::FILE *stream, QString text) {
@@ -359,6 +311,23 @@ int createWithoutWindow(const CommandLine &line) {
     return result.status;
 }
 
+// --help and --version answered, or the script's options refused without --create; nothing when
+// the window is to open.
+std::optional<int> answered(const CommandLine &line) {
+    if (line.parser.isSet(line.help)) {
+        print(stdout, line.usage());
+        return 0;
+    }
+    if (line.parser.isSet(line.version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (line.anyScriptOption())
+        return line.refuse(qtString(messages::scriptOptionsNeedCreate()));
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -380,34 +349,32 @@ int main(int argc, char *argv[]) {
     auto early = std::make_unique<QCoreApplication>(argc, argv);
     installTranslations(*early, QLocale());
     CommandLine line;
-    const SplitArguments arguments = withoutToolkitOptions(argumentsOf(argc, argv));
-    // A word not understood is refused before anything is answered, so that no mistyped option
-    // passes unseen.
-    if (!line.parser.parse(arguments.rest))
-        return line.refuse(line.parser.errorText());
-    if (line.parser.isSet(line.help)) {
-        print(stdout, line.usage());
-        return 0;
-    }
-    if (line.parser.isSet(line.version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
-        return 0;
-    }
+    // Every word read as the program's: the toolkit's own are not known until it starts.
+    const bool understood = line.parser.parse(argumentsOf(argc, argv));
     if (line.parser.isSet(line.create)) {
-        if (!arguments.toolkit.isEmpty()) // no toolkit starts to take them
-            return line.refuse(qtString(
-                messages::windowOptionWithCreate(arguments.toolkit.constFirst().toStdU16String())));
+        // No toolkit starts to take its options, so every word must be the program's.
+        if (!understood)
+            return line.refuse(line.parser.errorText());
         return createWithoutWindow(line);
     }
-    if (line.anyScriptOption())
-        return line.refuse(qtString(messages::scriptOptionsNeedCreate()));
+    if (understood) {
+        if (const std::optional<int> status = answered(line))
+            return *status;
+    }
 
     std::optional<WindowSystemStart> starting(std::in_place);
     early.reset();
-    QApplication app(argc, argv); // takes the toolkit's own options out of the arguments
+    QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
     installTranslations(app, QLocale());
+    if (!understood) {
+        // What the toolkit left. A word not understood is refused before anything is answered,
+        // so that no mistyped option passes unseen.
+        if (!line.parser.parse(argumentsOf(argc, argv)))
+            return line.refuse(line.parser.errorText());
+        if (const std::optional<int> status = answered(line))
+            return *status;
+    }
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

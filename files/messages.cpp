@@ -498,13 +498,6 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
                     {path});
 }
 
-std::u16string windowOptionWithCreate(std::u16string_view option) {
-    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "%1 is an option of the window, which --create does "
-                                            "not open")),
-                    {option});
-}
-
 std::u16string scriptOptionsNeedCreate() {
     return translated(VEXLUME_TEXT(
         "vexlume::messages",

@@ -84,8 +84,6 @@ std::u16string endedWithBackupKept(std::u16string_view path, std::u16string_view
                                    std::u16string_view backup);
 std::u16string cannotEncode(std::u16string_view encoding);
 std::u16string createOpensNoFiles(std::u16string_view path);
-// One of the toolkit's options for the window, such as "-name", given with --create.
-std::u16string windowOptionWithCreate(std::u16string_view option);
 std::u16string scriptOptionsNeedCreate();
 std::u16string patternOptionsNeedPattern();
 std::u16string seedNeedsRandom();

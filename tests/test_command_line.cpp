@@ -113,6 +113,8 @@ private slots:
     void aFileSizeLimitIsAFailedWrite();
     void saysWhenThereIsNoDisplay_data();
     void saysWhenThereIsNoDisplay();
+    void toolkitTakesItsOwnOptions_data();
+    void toolkitTakesItsOwnOptions();
     void writesDevicesAndPipesInPlace_data();
     void writesDevicesAndPipesInPlace();
     void writesAnOpenDescriptorAsItIs_data();
@@ -255,19 +257,20 @@ void TestCommandLine::refusesBadArguments_data() {
     QTest::newRow("an unknown option with --help")
         << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
     QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << u"Unknown option 'help-all'."_s;
-    // The window's options are taken only by the window.
+    // --create starts no toolkit to take the window's options: they are words it does not know.
     QTest::newRow("a window option with a value, with --create")
-        << QStringList{u"--create"_s, u"-name"_s, u"evil"_s}
-        << u"-name is an option of the window, which --create does not open"_s;
+        << QStringList{u"--create"_s, u"-name"_s, u"evil"_s} << u"Unknown options: n, a, m, e."_s;
     QTest::newRow("a window option alone, with --create")
-        << QStringList{u"--create"_s, u"-reverse"_s}
-        << u"-reverse is an option of the window, which --create does not open"_s;
+        << QStringList{u"--create"_s, u"-reverse"_s} << u"Unknown options: r, e, e, r, s, e."_s;
 }
 
+// On a window system that needs no display: a word the program does not know may be the
+// toolkit's, which takes its own before the program reads the rest.
 void TestCommandLine::refusesBadArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const Run run = runProgram(QStringList{u"--output"_s, folder->filePath("out.cfg")} + arguments);
+    const Run run = runProgram(QStringList{u"--output"_s, folder->filePath("out.cfg")} + arguments,
+                               {}, {}, u"offscreen"_s);
     QCOMPARE(run.status, 2);
     QCOMPARE(QString::fromUtf8(run.err).section(u'\n', 0, 0), error);
     QCOMPARE(run.out, QByteArray());
@@ -412,11 +415,16 @@ void TestCommandLine::saysWhenThereIsNoDisplay_data() {
     QTest::newRow("a window system that does not exist")
         << QStringList{} << u":987"_s << u"nosuch"_s << 1
         << u"vexlume-script-maker: the window system could not start: Could not find the Qt platform plugin \"nosuch\" in \"\". Available platform plugins are: "_s;
-    QTest::newRow("an unknown option, no display")
-        << QStringList{u"--bogus"_s} << QString() << QString() << 2 << u"Unknown option 'bogus'."_s;
-    QTest::newRow("a toolkit option is known without a display")
-        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString() << QString()
-        << 2
+    // Only the toolkit, once started, knows which words are its own.
+    QTest::newRow("a word not understood, no display")
+        << QStringList{u"--bogus"_s} << QString() << QString() << 1
+        << u"vexlume-script-maker: cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.\n"_s;
+    QTest::newRow("a word not understood, a window system")
+        << QStringList{u"--bogus"_s} << QString() << u"offscreen"_s << 2
+        << u"Unknown option 'bogus'."_s;
+    QTest::newRow("a toolkit option taken by the toolkit")
+        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString()
+        << u"offscreen"_s << 2
         << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
 }
 
@@ -441,6 +449,35 @@ void TestCommandLine::saysWhenThereIsNoDisplay() {
     }
     if (status == 2)
         QVERIFY(err.contains(u"Usage: vexlume-script-maker"_s));
+}
+
+// The toolkit takes its own options out of the arguments, in both spellings, before the program
+// reads the rest: here the rest is a script option without --create, refused as it is alone,
+// which shows that nothing else was left. Nothing is answered for them (-qdevel is not -v).
+void TestCommandLine::toolkitTakesItsOwnOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::newRow("-qdevel") << QStringList{u"-qdevel"_s} << u"offscreen"_s;
+    QTest::newRow("-testability") << QStringList{u"-testability"_s} << u"offscreen"_s;
+    QTest::newRow("-platform x") << QStringList{u"-platform"_s, u"offscreen"_s} << QString();
+    QTest::newRow("--platform x") << QStringList{u"--platform"_s, u"offscreen"_s} << QString();
+    QTest::newRow("-style x") << QStringList{u"-style"_s, u"fusion"_s} << u"offscreen"_s;
+    QTest::newRow("--style x") << QStringList{u"--style"_s, u"fusion"_s} << u"offscreen"_s;
+    QTest::newRow("-style=x") << QStringList{u"-style=fusion"_s} << u"offscreen"_s;
+    QTest::newRow("--reverse") << QStringList{u"--reverse"_s} << u"offscreen"_s;
+}
+
+void TestCommandLine::toolkitTakesItsOwnOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, platform);
+    const Run run = runProgram(options + QStringList{u"--steps"_s, u"3"_s}, {}, {}, platform);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    const QStringList lines = QString::fromUtf8(run.err).split(u'\n');
+    QVERIFY2(
+        lines.contains(
+            u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s),
+        run.err.constData());
 }
 
 void TestCommandLine::writesTheFileItIsTold() {
@@ -601,7 +638,7 @@ void TestCommandLine::namesTheProgramInItsUsage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0;
-    QTest::newRow("refused before the window") << QStringList{u"--bogus"_s} << 2;
+    QTest::newRow("refused before the window") << QStringList{u"--steps"_s, u"3"_s} << 2;
     QTest::newRow("refused by --create") << QStringList{u"--create"_s, u"a.cfg"_s} << 2;
 }
 

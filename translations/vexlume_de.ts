@@ -686,10 +686,6 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
         <translation>--create öffnet keine Dateien: %1</translation>
     </message>
     <message>
-        <source>%1 is an option of the window, which --create does not open</source>
-        <translation>%1 ist eine Option des Fensters, das --create nicht öffnet</translation>
-    </message>
-    <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
         <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours und --seed brauchen --create</translation>
     </message>
