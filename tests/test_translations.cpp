@@ -152,6 +152,126 @@ QList<Language> languages() {
           u"Aufruf: vexlume-script-maker [Optionen] [FILE...]"_s,
           u"Schreibt Skripte für blinkende Namen für die Konsole des Spiels."_s,
           u"Ein Skript schreiben, ohne"_s}},
+        {"fr_FR",
+         {u"  Vexlume 2 Créateur de scripts de nom clignotant"_s,
+          {u"Fichier"_s, u"Ouvrir"_s, u"Enregistrer sous"_s, u"Édition"_s, u"Tout sélectionner"_s,
+           u"Effacer"_s, u"Effacer la sélection"_s, u"Créer le script"_s, u"Aide"_s, u"Aide"_s,
+           u"À propos"_s},
+          {u"Options de Vexlume Script Maker"_s, u"Tag du clan"_s, u"Nom"_s, u"Étapes"_s,
+           u"Attente"_s},
+          {u"Colorer les noms…"_s, u"Lire le script"_s},
+          u"&Undo"_s, // QScintilla has no French for its context menu
+          u" Aide"_s,
+          u" À propos"_s,
+          u" Colorer les noms"_s,
+          u" Lecture"_s,
+          u"J’ai fait Vexlume 2 Flashing Name Maker non seulement pour moi, "_s,
+          u"Texte de l’aide"_s,
+          u"Créé par : Vexlume Team"_s,
+          u"Fermer"_s,
+          u"Le script a des modifications qui n’ont pas été enregistrées.\n\nLes enregistrer "
+          u"avant que la fenêtre ne se ferme ?"_s,
+          {u"Enregistrer"_s, u"Ne pas tenir compte"_s, u"Annuler"_s},
+          u"Voir dans :"_s,
+          u"Fichiers de type :"_s,
+          u"Utilisation : vexlume-script-maker [options] [FILE...]"_s,
+          u"Écrit des scripts de nom clignotant pour la console du jeu."_s,
+          u"Écrire un script sans ouvrir"_s}},
+        {"es_ES",
+         {u"  Vexlume 2 Creador de scripts de nombre parpadeante"_s,
+          {u"Archivo"_s, u"Abrir"_s, u"Guardar como"_s, u"Editar"_s, u"Seleccionar todo"_s,
+           u"Borrar"_s, u"Borrar la selección"_s, u"Crear script"_s, u"Ayuda"_s, u"Ayuda"_s,
+           u"Acerca de"_s},
+          {u"Opciones de Vexlume Script Maker"_s, u"Clan"_s, u"Nombre"_s, u"Pasos"_s, u"Espera"_s},
+          {u"Colorear nombres…"_s, u"Reproducir script"_s},
+          u"&Deshacer"_s,
+          u" Ayuda"_s,
+          u" Acerca de"_s,
+          u" Colorear nombres"_s,
+          u" Reproducir"_s,
+          u"Hice Vexlume 2 Flashing Name Maker no solo para mí, "_s,
+          u"Texto de la ayuda"_s,
+          u"Creado por: Vexlume Team"_s,
+          u"Cerrar"_s,
+          u"El script tiene cambios que no se han guardado.\n\n¿Guardarlos antes de que se "
+          u"cierre la ventana?"_s,
+          {u"Guardar"_s, u"Descartar"_s, u"Cancelar"_s},
+          u"Ver en:"_s,
+          u"Ficheros de tipo:"_s,
+          u"Uso: vexlume-script-maker [opciones] [FILE...]"_s,
+          u"Escribe scripts de nombre parpadeante para la consola del juego."_s,
+          u"Escribir un script sin abrir"_s}},
+        {"pt_BR",
+         {u"  Vexlume 2 Criador de scripts de nome piscante"_s,
+          {u"Arquivo"_s, u"Abrir"_s, u"Salvar como"_s, u"Editar"_s, u"Selecionar tudo"_s,
+           u"Limpar"_s, u"Limpar seleção"_s, u"Criar script"_s, u"Ajuda"_s, u"Ajuda"_s, u"Sobre"_s},
+          {u"Opções do Vexlume Script Maker"_s, u"Tag do clã"_s, u"Nome"_s, u"Passos"_s,
+           u"Espera"_s},
+          {u"Colorir nomes…"_s, u"Reproduzir script"_s},
+          u"&Undo"_s, // QScintilla has no Brazilian Portuguese for its context menu
+          u" Ajuda"_s,
+          u" Sobre"_s,
+          u" Colorir nomes"_s,
+          u" Reprodução"_s,
+          u"Eu fiz o Vexlume 2 Flashing Name Maker não só para mim, "_s,
+          u"Texto da ajuda"_s,
+          u"Criado por: Vexlume Team"_s,
+          u"Fechar"_s,
+          u"O script tem alterações que não foram salvas.\n\nSalvá-las antes de a janela "
+          u"fechar?"_s,
+          {u"Salvar"_s, u"Descartar"_s, u"Cancelar"_s},
+          u"Procurar em:"_s,
+          u"Arquivos do tipo:"_s,
+          u"Uso: vexlume-script-maker [opções] [FILE...]"_s,
+          u"Escreve scripts de nome piscante para o console do jogo."_s,
+          u"Escrever um script sem abrir"_s}},
+        {"pl_PL",
+         {u"  Vexlume 2 Kreator skryptów migającego nicku"_s,
+          {u"Plik"_s, u"Otwórz"_s, u"Zapisz jako"_s, u"Edycja"_s, u"Zaznacz wszystko"_s,
+           u"Wyczyść"_s, u"Wyczyść zaznaczenie"_s, u"Utwórz skrypt"_s, u"Pomoc"_s, u"Pomoc"_s,
+           u"O programie"_s},
+          {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Czekanie"_s},
+          {u"Koloruj nicki…"_s, u"Odtwórz skrypt"_s},
+          u"&Undo"_s, // QScintilla has no Polish
+          u" Pomoc"_s,
+          u" O programie"_s,
+          u" Koloruj nicki"_s,
+          u" Odtwarzanie"_s,
+          u"Zrobiłem Vexlume 2 Flashing Name Maker nie tylko dla siebie, "_s,
+          u"Tekst pomocy"_s,
+          u"Autor: Vexlume Team"_s,
+          u"Zamknij"_s,
+          u"Skrypt ma zmiany, które nie zostały zapisane.\n\nZapisać je przed zamknięciem "
+          u"okna?"_s,
+          {u"Zachowaj"_s, u"Odrzuć"_s, u"Anuluj"_s},
+          u"Szukaj w:"_s,
+          u"Pliki rodzaju:"_s,
+          u"Sposób użycia: vexlume-script-maker [opcje] [FILE...]"_s,
+          u"Zapisuje skrypty migającego nicku dla konsoli gry."_s,
+          u"Zapisz skrypt bez otwierania"_s}},
+        {"ru_RU",
+         {u"  Vexlume 2 Создатель скриптов мигающего имени"_s,
+          {u"Файл"_s, u"Открыть"_s, u"Сохранить как"_s, u"Правка"_s, u"Выделить всё"_s,
+           u"Очистить"_s, u"Удалить выделенное"_s, u"Создать скрипт"_s, u"Справка"_s, u"Справка"_s,
+           u"О программе"_s},
+          {u"Параметры Vexlume Script Maker"_s, u"Тег клана"_s, u"Имя"_s, u"Шаги"_s, u"Пауза"_s},
+          {u"Раскрасить имена…"_s, u"Проиграть скрипт"_s},
+          u"&Undo"_s, // QScintilla has no Russian
+          u" Справка"_s,
+          u" О программе"_s,
+          u" Раскрасить имена"_s,
+          u" Проигрывание"_s,
+          u"Я сделал Vexlume 2 Flashing Name Maker не только для себя, "_s,
+          u"Текст справки"_s,
+          u"Автор: Vexlume Team"_s,
+          u"Закрыть"_s,
+          u"В скрипте есть несохранённые изменения.\n\nСохранить их перед закрытием окна?"_s,
+          {u"Сохранить"_s, u"Отклонить"_s, u"Отмена"_s},
+          u"Перейти к:"_s,
+          u"Типы файлов:"_s,
+          u"Использование: vexlume-script-maker [параметры] [FILE...]"_s,
+          u"Пишет скрипты мигающего имени для консоли игры."_s,
+          u"Записать скрипт, не открывая"_s}},
     };
 }
 
@@ -179,6 +299,8 @@ private slots:
     void toolkitDialogsSpeakTheLanguage();
     void helpOptionSpeaksTheLanguage_data() { languageRows(); }
     void helpOptionSpeaksTheLanguage();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
     void createWritesTheSameBytesInEveryLanguage();
 
@@ -308,6 +430,42 @@ void TestTranslations::helpOptionSpeaksTheLanguage() {
     QCOMPARE(lines[1], speech.description);
     QVERIFY2(lines.filter(u"--create"_s).join(u'\n').contains(speech.createOption),
              qPrintable(lines.join(u'\n')));
+}
+
+// Play's total: each count with the form its language gives that number, past what an int holds
+// too.
+void TestTranslations::countsTakeTheLanguagesForms_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qulonglong>("names");
+    QTest::addColumn<qulonglong>("frames");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("C, one") << u"C"_s << 1ULL << 1ULL << 1
+                            << u"1 name, 1 frame: 1.00 s at 1 frame per second"_s;
+    QTest::newRow("C, several") << u"C"_s << 2ULL << 3000000001ULL << 60
+                                << u"2 names, 3000000001 frames: 50000000.02 s at 60 frames per "
+                                   u"second"_s;
+    QTest::newRow("de, one") << u"de_DE"_s << 1ULL << 3000000001ULL << 1
+                             << u"1 Name, 3000000001 Bilder: 3000000001.00 s bei 1 Bild pro "
+                                u"Sekunde"_s;
+    QTest::newRow("pl, one") << u"pl_PL"_s << 1ULL << 1ULL << 1
+                             << u"1 nick, 1 klatka: 1.00 s przy 1 klatce na sekundę"_s;
+    QTest::newRow("pl, few") << u"pl_PL"_s << 2ULL << 22ULL << 60
+                             << u"2 nicki, 22 klatki: 0.37 s przy 60 klatkach na sekundę"_s;
+    QTest::newRow("pl, many") << u"pl_PL"_s << 5ULL << 12ULL << 2
+                              << u"5 nicków, 12 klatek: 6.00 s przy 2 klatkach na sekundę"_s;
+    QTest::newRow("ru") << u"ru_RU"_s << 21ULL << 2ULL << 5
+                        << u"21 имя, 2 кадра: 0.40 с при 5 кадрах в секунду"_s;
+}
+
+void TestTranslations::countsTakeTheLanguagesForms() {
+    QFETCH(QString, locale);
+    QFETCH(qulonglong, names);
+    QFETCH(qulonglong, frames);
+    QFETCH(int, rate);
+    QFETCH(QString, total);
+    speak(locale);
+    QCOMPARE(QString::fromStdU16String(messages::playedTotal(names, frames, rate)), total);
 }
 
 // What the game reads is no one's language: the commands, the defaults and the codes.
