@@ -347,7 +347,7 @@ int main(int argc, char *argv[]) {
     // without a display, in the user's language: an application without a window holds the
     // translations until then.
     auto early = std::make_unique<QCoreApplication>(argc, argv);
-    installTranslations(*early, QLocale());
+    installTranslations(*early, messagesLocale());
     CommandLine line;
     // Every word read as the program's: the toolkit's own are not known until it starts.
     const bool understood = line.parser.parse(argumentsOf(argc, argv));
@@ -366,7 +366,7 @@ int main(int argc, char *argv[]) {
     early.reset();
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
-    installTranslations(app, QLocale());
+    installTranslations(app, messagesLocale());
     if (!understood) {
         // What the toolkit left. A word not understood is refused before anything is answered,
         // so that no mistyped option passes unseen.

@@ -27,4 +27,16 @@ void installTranslations(QCoreApplication &application, const QLocale &locale) {
     }
 }
 
+QLocale messagesLocale() {
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        if (name == u"C" || name == u"POSIX" || name.startsWith(u"C."))
+            return QLocale::c();
+        break;
+    }
+    return QLocale();
+}
+
 } // namespace vexlume

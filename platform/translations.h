@@ -12,4 +12,9 @@ namespace vexlume {
 // the translators belong to the application. The C and POSIX locales keep the English.
 void installTranslations(QCoreApplication &application, const QLocale &locale);
 
+// The locale of the program's messages: the toolkit's idea of the user's locale, but the plain C
+// one whenever the messages' locale (LC_ALL, LC_MESSAGES or LANG, the first one set) is C or
+// POSIX, as for every program of the system: LANGUAGE lists languages only for the others.
+QLocale messagesLocale();
+
 } // namespace vexlume

@@ -51,11 +51,14 @@ struct Run {
     QByteArray output;
     QByteArray error;
 };
-Run runUnder(const QString &locale, const QStringList &arguments) {
+Run runUnder(const QString &locale, const QStringList &arguments,
+             const QStringList &variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"LC_ALL"_s);
     environment.remove(u"LANGUAGE"_s);
     environment.insert(u"LANG"_s, locale);
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     environment.remove(u"DISPLAY"_s);
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -299,6 +302,8 @@ private slots:
     void toolkitDialogsSpeakTheLanguage();
     void helpOptionSpeaksTheLanguage_data() { languageRows(); }
     void helpOptionSpeaksTheLanguage();
+    void plainLocalesKeepTheEnglish_data();
+    void plainLocalesKeepTheEnglish();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
@@ -430,6 +435,31 @@ void TestTranslations::helpOptionSpeaksTheLanguage() {
     QCOMPARE(lines[1], speech.description);
     QVERIFY2(lines.filter(u"--create"_s).join(u'\n').contains(speech.createOption),
              qPrintable(lines.join(u'\n')));
+}
+
+// The C and POSIX locales are English whatever LANGUAGE lists, as for the system's other
+// programs; another locale takes the languages LANGUAGE lists.
+void TestTranslations::plainLocalesKeepTheEnglish_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("usage");
+    const QString plain = english().usage;
+    QTest::newRow("C.UTF-8, LANGUAGE=de") << u"C.UTF-8"_s << QStringList{u"LANGUAGE=de"_s} << plain;
+    QTest::newRow("POSIX, LANGUAGE=fr") << u"POSIX"_s << QStringList{u"LANGUAGE=fr"_s} << plain;
+    QTest::newRow("LC_ALL=C over German")
+        << u"de_DE.UTF-8"_s << QStringList{u"LC_ALL=C"_s} << plain;
+    QTest::newRow("LC_MESSAGES=C.UTF-8 over German")
+        << u"de_DE.UTF-8"_s << QStringList{u"LC_MESSAGES=C.UTF-8"_s} << plain;
+    QTest::newRow("en_US, LANGUAGE=de") << u"en_US.UTF-8"_s << QStringList{u"LANGUAGE=de"_s}
+                                        << u"Aufruf: vexlume-script-maker [Optionen] [FILE...]"_s;
+}
+
+void TestTranslations::plainLocalesKeepTheEnglish() {
+    QFETCH(QString, lang);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, usage);
+    const QString output = QString::fromUtf8(runUnder(lang, {u"--help"_s}, variables).output);
+    QCOMPARE(output.section(u'\n', 0, 0), usage);
 }
 
 // Play's total: each count with the form its language gives that number, past what an int holds
