@@ -426,27 +426,40 @@ void registerFiles(const Register &add, const Sizes &sizes, const QTemporaryDir 
             });
     });
 
-    const std::u16string saved = script(sizes.steps);
-    add("save as/ours", [saved, path = folder.filePath("saved.cfg")](benchmark::State &state) {
-        Editor editor;
-        editor.reset(saved);
-        FixedDialog dialog(path);
-        QtTextFiles files;
-        FailingPrompts prompts;
-        for (auto _ : state)
-            SaveScriptFile(editor.buffer(), {dialog, files, prompts});
-    });
-    add("save as/plain QSaveFile",
-        [saved, path = folder.filePath("plain.cfg")](benchmark::State &state) {
-            const QByteArray bytes = QString::fromStdU16String(saved).toUtf8() + "\r\n";
-            for (auto _ : state) {
-                QSaveFile file(path);
-                if (!file.open(QIODevice::WriteOnly))
-                    std::abort();
-                file.write(bytes);
-                file.commit();
-            }
-        });
+    // Save As of a script, and a plain QSaveFile of the same bytes; on the default script, and on
+    // one of the size Open is measured with, by the CPU it takes.
+    const auto addSaves = [&](const std::string &name, std::u16string text, int iterations) {
+        add(
+            name + "/ours",
+            [text, path = folder.filePath(QString::fromStdString(name) + "-ours.cfg")](
+                benchmark::State &state) {
+                Editor editor;
+                editor.reset(text);
+                FixedDialog dialog(path);
+                QtTextFiles files;
+                FailingPrompts prompts;
+                for (auto _ : state)
+                    SaveScriptFile(editor.buffer(), {dialog, files, prompts});
+            },
+            iterations);
+        add(
+            name + "/plain QSaveFile",
+            [text, path = folder.filePath(QString::fromStdString(name) + "-plain.cfg")](
+                benchmark::State &state) {
+                const QByteArray bytes = QString::fromStdU16String(text).toUtf8() + "\r\n";
+                for (auto _ : state) {
+                    QSaveFile file(path);
+                    if (!file.open(QIODevice::WriteOnly))
+                        std::abort();
+                    file.write(bytes);
+                    file.commit();
+                }
+            },
+            iterations);
+    };
+    addSaves("save as", script(sizes.steps), 0);
+    addSaves("save as, large", script(int(sizes.openBytes / qint64(flashStep(options(1)).size()))),
+             5);
 }
 
 const char16_t *const kStepsTexts[] = {u"10",  u"2.5",   u"-3",    u"1e1", u" 1 2", u"&HA",
@@ -629,6 +642,7 @@ public:
 
     struct Figure {
         double seconds = 0;
+        double cpuSeconds = 0;
         double peakKilobytes = 0;
         double setSeconds = 0;
         double residentKilobytes = 0;
@@ -643,6 +657,10 @@ public:
             Figure &figure = figures_[run.run_name.function_name];
             if (figure.seconds == 0 || seconds < figure.seconds)
                 figure.seconds = seconds;
+            const double cpu =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (figure.cpuSeconds == 0 || cpu < figure.cpuSeconds)
+                figure.cpuSeconds = cpu;
             if (const auto peak = run.counters.find("peak_kB"); peak != run.counters.end())
                 figure.peakKilobytes = std::max(figure.peakKilobytes, double(peak->second));
             if (const auto held = run.counters.find("resident_kB"); held != run.counters.end())
@@ -664,7 +682,7 @@ private:
 // One figure of the run: a case's fastest time, its time to set the text, its peak memory, or a
 // fixed number (a goal stated in seconds).
 struct Figure {
-    enum Kind { Time, SetTime, PeakMegabytes, ResidentMegabytes, Fixed } kind;
+    enum Kind { Time, CpuTime, SetTime, PeakMegabytes, ResidentMegabytes, Fixed } kind;
     std::string name;
     double value = 0; // for Fixed
     double per = 1;   // the figure is divided by this: calls per iteration
@@ -672,6 +690,9 @@ struct Figure {
 
 Figure time(std::string name, double per = 1) {
     return {Figure::Time, std::move(name), 0, per};
+}
+Figure cpuTime(std::string name) {
+    return {Figure::CpuTime, std::move(name)};
 }
 Figure setTime(std::string name) {
     return {Figure::SetTime, std::move(name)};
@@ -759,6 +780,8 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
          time("open/plain read, decode, setText"), 1.5},
         {"Save As, " + full + " steps / plain QSaveFile", time("save as/ours"),
          time("save as/plain QSaveFile"), 1.5},
+        {"Save As, " + open + ", CPU / plain QSaveFile", cpuTime("save as, large/ours"),
+         cpuTime("save as, large/plain QSaveFile"), 1.2},
         {"ParseSteps, " + std::to_string(std::size(kStepsTexts)) +
              " texts / from_chars, ns per call",
          time("parse steps/ours", double(std::size(kStepsTexts))),
@@ -810,6 +833,7 @@ std::optional<double> measured(const Recorder &recorder, const Figure &figure) {
         return std::nullopt;
     const Recorder::Figure &run = found->second;
     const double value = figure.kind == Figure::Time                ? run.seconds
+                         : figure.kind == Figure::CpuTime           ? run.cpuSeconds
                          : figure.kind == Figure::SetTime           ? run.setSeconds
                          : figure.kind == Figure::ResidentMegabytes ? run.residentKilobytes / 1024
                                                                     : run.peakKilobytes / 1024;
