@@ -30,18 +30,32 @@ ScriptBuffer::Progress told(const FileServices &services, std::u16string title,
     };
 }
 
-// Writes the text and a line end, a step at a time, telling goOn after each step. Nothing when
-// goOn stopped it; else what write() said.
-std::optional<FileStatus> writeInSteps(TextFileOut &file, std::u16string_view text,
+// Writes the script and a line end, a piece at a time from the editor's own text (its UTF-8 where
+// it keeps that), telling goOn after each piece. Nothing when goOn stopped it; else what write()
+// said.
+std::optional<FileStatus> writeInSteps(TextFileOut &file, const ScriptBuffer &editor,
                                        const ScriptBuffer::Progress &goOn) {
-    for (std::size_t done = 0; done < text.size();) {
-        const std::size_t end = pieceEnd(text, done, ScriptBuffer::kStepUnits);
-        if (FileStatus failure = file.write(text.substr(done, end - done)))
-            return failure;
-        done = end;
-        if (done < text.size() && !goOn(done, text.size()))
-            return std::nullopt;
+    std::size_t done = 0;
+    FileStatus failure;
+    const auto wrote = [&](FileStatus status, std::size_t size, std::size_t total) {
+        failure = std::move(status);
+        done += size;
+        return !failure && (done >= total || goOn(done, total));
+    };
+    std::optional<bool> whole =
+        editor.readUtf8InPieces([&](std::string_view piece, std::size_t total) {
+            return wrote(file.writeUtf8(piece), piece.size(), total);
+        });
+    if (!whole) {
+        const std::size_t total = editor.length();
+        whole = editor.readInPieces([&](std::u16string_view piece) {
+            return wrote(file.write(piece), piece.size(), total);
+        });
     }
+    if (failure)
+        return failure;
+    if (!*whole)
+        return std::nullopt;
     return file.write(LINE_END);
 }
 
@@ -136,7 +150,7 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         } else {
             file = std::move(std::get<std::unique_ptr<TextFileOut>>(opened));
             const std::optional<FileStatus> written =
-                writeInSteps(*file, editor.Text(), told(services, saveTitle(), saveProgress()));
+                writeInSteps(*file, editor, told(services, saveTitle(), saveProgress()));
             if (!written)
                 return FileOutcome::Cancelled; // the file unwritten, an old one as it was
             failure = *written;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "script/line_end.h"
+#include "script/utf8.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +78,9 @@ public:
     // nothing more and close() returns the same reason. Text written in pieces is encoded as it
     // would be whole, as long as no piece ends inside a surrogate pair.
     virtual FileStatus write(std::u16string_view text) = 0;
+    // The same for text given as valid UTF-8 in pieces of whole characters, as the editor keeps
+    // it; a file written in UTF-8 takes the bytes as they are.
+    virtual FileStatus writeUtf8(std::string_view utf8) { return write(utf16OfUtf8(utf8)); }
     // The text followed by a line end.
     FileStatus print(std::u16string_view text) {
         if (FileStatus failure = write(text))

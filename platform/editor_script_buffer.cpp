@@ -135,6 +135,45 @@ std::u16string EditorScriptBuffer::units(std::size_t start, std::size_t count) c
     return textOfBytes(from, to).toStdU16String().substr(start - fromUnits, count);
 }
 
+bool EditorScriptBuffer::bytePieces(const std::function<bool(std::string_view)> &take) const {
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    constexpr long kPieceBytes = long(kStepUnits);
+    for (long from = 0; from < length;) {
+        // Three bytes more than the piece, to find where its last character ends; read in place,
+        // which moves Scintilla's gap at most once.
+        const long reach = std::min(length, from + kPieceBytes + 3) - from;
+        const auto *bytes = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, reach));
+        long cut = std::min(reach, kPieceBytes);
+        while (cut < reach && cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (!take(std::string_view(bytes, std::size_t(cut))))
+            return false;
+        from += cut;
+    }
+    return true;
+}
+
+bool EditorScriptBuffer::pieces(const TakePiece &take) const {
+    // Each piece decoded into one buffer used again and again; a byte-order mark at the start is
+    // text too.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    std::u16string piece;
+    return bytePieces([&](std::string_view bytes) {
+        const qsizetype size = qsizetype(bytes.size());
+        if (const qsizetype room = decoder.requiredSpace(size); qsizetype(piece.size()) < room)
+            piece.resize(std::size_t(room));
+        QChar *const start = reinterpret_cast<QChar *>(piece.data());
+        const QChar *const end = decoder.appendToBuffer(start, QByteArrayView(bytes.data(), size));
+        return take(std::u16string_view(piece.data(), std::size_t(end - start)));
+    });
+}
+
+std::optional<bool> EditorScriptBuffer::utf8Pieces(const TakeUtf8 &take) const {
+    const auto total = std::size_t(send(QsciScintillaBase::SCI_GETLENGTH));
+    return bytePieces([&](std::string_view bytes) { return take(bytes, total); });
+}
+
 ScriptBuffer::Selection EditorScriptBuffer::selection() const {
     const std::size_t start = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
     const std::size_t end = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));

@@ -35,6 +35,10 @@ private:
     std::size_t unitCount() const override;
     std::u16string wholeText() const override;
     std::u16string units(std::size_t start, std::size_t count) const override;
+    bool pieces(const TakePiece &take) const override;
+    std::optional<bool> utf8Pieces(const TakeUtf8 &take) const override;
+    // Scintilla's bytes in pieces of whole characters, each valid only during its call.
+    bool bytePieces(const std::function<bool(std::string_view)> &take) const;
     Selection selection() const override;
     bool selectionIsEmpty() const override;
     void replaceWhole(std::u16string_view text) override;

@@ -161,6 +161,13 @@ public:
             error_ = file_->write(encoded.bytes);
         return error_;
     }
+    FileStatus writeUtf8(std::string_view utf8) override {
+        if (!codec_.isUtf8())
+            return TextFileOut::writeUtf8(utf8);
+        if (!error_)
+            error_ = file_->write(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+        return error_;
+    }
     bool lostCharacters() const override { return lost_; }
     FileStatus close() override {
         if (!error_)

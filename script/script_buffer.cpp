@@ -80,6 +80,17 @@ void ScriptBuffer::appendUtf8(std::string_view piece) {
     appendUnits(utf16OfUtf8(piece));
 }
 
+bool ScriptBuffer::pieces(const TakePiece &take) const {
+    const std::u16string text = wholeText();
+    for (std::size_t done = 0; done < text.size();) {
+        const std::size_t end = pieceEnd(text, done, kStepUnits);
+        if (!take(std::u16string_view(text).substr(done, end - done)))
+            return false;
+        done = end;
+    }
+    return true;
+}
+
 void ScriptBuffer::SetSelStart(std::size_t n) {
     select({snapped(std::min(n, unitCount())), 0});
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,17 @@ public:
     std::u16string textAt(std::size_t start, std::size_t count) const {
         return units(std::min(start, length()), count);
     }
+
+    // Hands the text to take in order, in pieces of about kStepUnits units at most, none ending
+    // inside a surrogate pair, each valid only during its call: so that the whole text is never
+    // copied to be read. Stops, and is false, as soon as take is false.
+    using TakePiece = std::function<bool(std::u16string_view piece)>;
+    bool readInPieces(const TakePiece &take) const { return pieces(take); }
+    // The same as UTF-8, for a backing that keeps it (the real editor), so that a UTF-8 file
+    // takes its bytes as they are: take is told the piece and the bytes of the whole text.
+    // Nothing, with take never called, for a backing that keeps UTF-16.
+    using TakeUtf8 = std::function<bool(std::string_view piece, std::size_t totalBytes)>;
+    std::optional<bool> readUtf8InPieces(const TakeUtf8 &take) const { return utf8Pieces(take); }
 
     // Replaces everything; the caret goes to the very start and the view back to the top.
     void SetText(std::u16string_view text);
@@ -97,6 +109,9 @@ private:
     virtual std::u16string wholeText() const = 0;
     // At most count units from start; fewer at the end of the text.
     virtual std::u16string units(std::size_t start, std::size_t count) const = 0;
+    // readInPieces; by default from one copy of the whole text.
+    virtual bool pieces(const TakePiece &take) const;
+    virtual std::optional<bool> utf8Pieces(const TakeUtf8 &) const { return std::nullopt; }
     virtual Selection selection() const = 0;
     virtual bool selectionIsEmpty() const { return selection().length == 0; }
     virtual void replaceWhole(std::u16string_view text) = 0;

@@ -8,6 +8,7 @@
 #include "files/text_files.h"
 #include "platform/text_files_qt.h"
 #include "script/script_buffer.h"
+#include "script/utf16.h"
 
 #include <QStringList>
 #include <QtTest>
@@ -161,6 +162,62 @@ private:
     void scrollToTop() override {}
 
     std::u16string text_;
+};
+
+// A script in memory that counts how often its text is read, whole or in part. It hands its text
+// out in pieces of `pieceUnits` at most (none ending inside a surrogate pair), as UTF-16 or, when
+// it keeps UTF-8, as UTF-8 as the real editor does; those reads are not counted.
+class CountingBuffer final : public ScriptBuffer {
+public:
+    explicit CountingBuffer(std::u16string text, std::size_t pieceUnits = kStepUnits,
+                            bool keepsUtf8 = false)
+        : text_(std::move(text))
+        , pieceUnits_(pieceUnits)
+        , keepsUtf8_(keepsUtf8) {}
+    mutable int reads = 0;
+
+private:
+    std::size_t unitCount() const override { return text_.size(); }
+    std::u16string wholeText() const override {
+        ++reads;
+        return text_;
+    }
+    std::u16string units(std::size_t start, std::size_t count) const override {
+        ++reads;
+        return text_.substr(start, count);
+    }
+    bool pieces(const TakePiece &take) const override {
+        for (std::size_t done = 0; done < text_.size();) {
+            const std::size_t end = pieceEnd(text_, done, pieceUnits_);
+            if (!take(std::u16string_view(text_).substr(done, end - done)))
+                return false;
+            done = end;
+        }
+        return true;
+    }
+    std::optional<bool> utf8Pieces(const TakeUtf8 &take) const override {
+        if (!keepsUtf8_)
+            return std::nullopt;
+        const std::size_t total = std::size_t(QString::fromStdU16String(text_).toUtf8().size());
+        return pieces([&](std::u16string_view piece) {
+            const QByteArray bytes = QStringView(piece).toUtf8();
+            return take(std::string_view(bytes.constData(), std::size_t(bytes.size())), total);
+        });
+    }
+    Selection selection() const override { return selection_; }
+    void replaceWhole(std::u16string_view text) override { text_ = text; }
+    void appendUnits(std::u16string_view piece) override { text_.append(piece); }
+    void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override {
+        text_.replace(start, count, s);
+    }
+    void select(Selection selection) override { selection_ = selection; }
+    void takeFocus() override {}
+    void scrollToTop() override {}
+
+    std::u16string text_;
+    const std::size_t pieceUnits_;
+    const bool keepsUtf8_;
+    Selection selection_;
 };
 
 } // namespace vexlume

@@ -11,41 +11,6 @@
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A script in memory that counts how often its text is read, whole or in part.
-class ReadCountingBuffer final : public ScriptBuffer {
-public:
-    explicit ReadCountingBuffer(std::u16string text)
-        : text_(std::move(text)) {}
-    mutable int reads = 0;
-
-private:
-    std::size_t unitCount() const override { return text_.size(); }
-    std::u16string wholeText() const override {
-        ++reads;
-        return text_;
-    }
-    std::u16string units(std::size_t start, std::size_t count) const override {
-        ++reads;
-        return text_.substr(start, count);
-    }
-    Selection selection() const override { return selection_; }
-    void replaceWhole(std::u16string_view text) override { text_ = text; }
-    void appendUnits(std::u16string_view piece) override { text_.append(piece); }
-    void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override {
-        text_.replace(start, count, s);
-    }
-    void select(Selection selection) override { selection_ = selection; }
-    void takeFocus() override {}
-    void scrollToTop() override {}
-
-    std::u16string text_;
-    Selection selection_;
-};
-
-} // namespace
-
 class TestColourScriptNames : public QObject {
     Q_OBJECT
 
@@ -72,8 +37,7 @@ void TestColourScriptNames::coloursInOneStepUnderTheBusyCursor() {
 // The user chooses from the names the script had when Colour names began; the colours go into that
 // same text, read once.
 void TestColourScriptNames::readsTheScriptOnceForTheChoiceAndTheColours() {
-    ReadCountingBuffer editor(
-        u"set name ab\r\nwait 1\r\nset name cd\r\nset name e\r\nset name f\r\n");
+    CountingBuffer editor(u"set name ab\r\nwait 1\r\nset name cd\r\nset name e\r\nset name f\r\n");
     RecordingPrompts prompts;
     std::optional<NamesToColour> shown;
     const auto choose = [&](const NamesToColour &names) -> std::optional<PatternOptions> {
@@ -92,7 +56,7 @@ void TestColourScriptNames::readsTheScriptOnceForTheChoiceAndTheColours() {
 }
 
 void TestColourScriptNames::cancelledChoiceLeavesTheScript() {
-    ReadCountingBuffer editor(u"set name ab\r\n");
+    CountingBuffer editor(u"set name ab\r\n");
     RecordingPrompts prompts;
     QCOMPARE(
         ColourScriptNames(

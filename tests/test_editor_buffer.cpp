@@ -56,6 +56,55 @@ private slots:
         QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), text + text);
     }
 
+    // The text handed out in pieces, as UTF-16 and as the editor's own UTF-8: each piece ends on
+    // a character, within a step's length, and together they are the text exactly. The pieces of
+    // a text of more than a step meet inside characters of every length.
+    void readsItsTextInPieces_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("one byte, a byte-order mark first")
+            << QString::fromUtf16(u"\uFEFFab\r\n") + QChar(0);
+        QTest::newRow("two bytes") << QString::fromUtf16(u"\u00e9");
+        QTest::newRow("three bytes") << QString::fromUtf16(u"\u20ac");
+        QTest::newRow("four bytes, a surrogate pair") << QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("mixed") << QString::fromUtf16(u"a\u00e9\u20ac\U0001F600\r\n");
+    }
+    void readsItsTextInPieces() {
+        QFETCH(QString, unit);
+        ScriptEditor editor;
+        QString text;
+        while (text.toUtf8().size() <= qsizetype(2 * ScriptBuffer::kStepUnits) + 7)
+            text += unit.repeated(100'000);
+        editor.buffer().SetText(text.toStdU16String());
+
+        QString pieces;
+        int count = 0;
+        QVERIFY(editor.buffer().readInPieces([&](std::u16string_view piece) {
+            ++count;
+            QTEST_ASSERT(!piece.empty() && piece.size() <= ScriptBuffer::kStepUnits);
+            QTEST_ASSERT(!QChar::isHighSurrogate(piece.back()));
+            pieces += QStringView(piece);
+            return true;
+        }));
+        QVERIFY(count > 2);
+        QCOMPARE(pieces, text);
+
+        QByteArray bytes;
+        const std::optional<bool> read =
+            editor.buffer().readUtf8InPieces([&](std::string_view piece, std::size_t total) {
+                QTEST_ASSERT(total == std::size_t(text.toUtf8().size()));
+                QTEST_ASSERT(QString::fromUtf8(piece.data(), qsizetype(piece.size())).toUtf8() ==
+                             QByteArrayView(piece.data(), qsizetype(piece.size())));
+                bytes.append(piece.data(), qsizetype(piece.size()));
+                return true;
+            });
+        QCOMPARE(read, std::optional<bool>(true));
+        QCOMPARE(bytes, text.toUtf8());
+
+        int taken = 0;
+        QVERIFY(!editor.buffer().readInPieces([&](std::u16string_view) { return ++taken < 2; }));
+        QCOMPARE(taken, 2);
+    }
+
     // Long lines wrap, yet only the visible page is laid out, and no annotation is: a later change
     // of the set-up must not bring back the whole-document layout that made edits slow.
     void isSetUpForLargeScripts() {

@@ -154,7 +154,9 @@ void TestOutOfMemory::endsTheCommandWithAMessage_data() {
     const QString colour = u"There is not enough memory to colour the names."_s;
     QTest::newRow("Colour names, reading the names") << u"colour"_s << 100 << colour << false;
     QTest::newRow("Colour names, after OK") << u"colour"_s << 300 << colour << true;
-    QTest::newRow("Save As") << u"save"_s << 40 << u"There is not enough memory to save \u201c"_s
+    // In an 8-bit locale, where each piece of the script is converted as it is written: in a UTF-8
+    // one the editor's own bytes go to the file, and Save As takes no more memory than it has.
+    QTest::newRow("Save As") << u"save"_s << 2 << u"There is not enough memory to save \u201c"_s
                              << false;
     QTest::newRow("a dropped file") << u"drop"_s << 60 << open << false;
     const QString paste = u"There is not enough memory to paste the text."_s;
@@ -179,6 +181,8 @@ void TestOutOfMemory::endsTheCommandWithAMessage() {
     environment.insert(QString::fromLatin1(kCaseVariable), command);
     environment.insert(QString::fromLatin1(kFolderVariable), folder.path());
     environment.insert(QString::fromLatin1(kHeadroomVariable), QString::number(headroom));
+    if (command == u"save")
+        environment.insert(u"LC_ALL"_s, u"de_DE.ISO-8859-1"_s);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60'000));

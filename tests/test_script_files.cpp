@@ -97,6 +97,8 @@ private slots:
     void opensIntoTheEditor();
     void savesTheScriptPlusOneLineEnd_data();
     void savesTheScriptPlusOneLineEnd();
+    void savesFromTheEditorInPieces_data();
+    void savesFromTheEditorInPieces();
     void eachSaveAndOpenAddsOneEmptyLine();
     void dialogKeepsTheLastPath();
     void cancelledOpenChangesNothing();
@@ -242,6 +244,24 @@ void TestScriptFiles::savesTheScriptPlusOneLineEnd() {
     QCOMPARE(editor.SelStart(), std::min<std::size_t>(1, text.size()));
     QCOMPARE(prompts.busyTimes, 2); // while it was written, and while it was synced and replaced
     QVERIFY(!prompts.busy);
+}
+
+// The script is written as the editor hands it out, a piece at a time, never read whole; as UTF-8
+// pieces where the editor keeps UTF-8, which a UTF-8 file takes as they are.
+void TestScriptFiles::savesFromTheEditorInPieces_data() {
+    QTest::addColumn<bool>("keepsUtf8");
+    QTest::newRow("UTF-16 pieces") << false;
+    QTest::newRow("UTF-8 pieces") << true;
+}
+
+void TestScriptFiles::savesFromTheEditorInPieces() {
+    QFETCH(bool, keepsUtf8);
+    CountingBuffer pieces(u"set name \u00e9\U0001F600a\r\nwait 10\r\n", 3, keepsUtf8);
+    dialog.choose(path("pieces.cfg"));
+    QCOMPARE(SaveScriptFile(pieces, services), FileOutcome::Done);
+    QCOMPARE(pieces.reads, 0);
+    QCOMPARE(readBytes(path("pieces.cfg")), QByteArray("set name \xc3\xa9\xf0\x9f\x98\x80"
+                                                       "a\r\nwait 10\r\n\r\n"));
 }
 
 void TestScriptFiles::eachSaveAndOpenAddsOneEmptyLine() {
