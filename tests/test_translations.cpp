@@ -304,6 +304,7 @@ private slots:
     void helpOptionSpeaksTheLanguage();
     void plainLocalesKeepTheEnglish_data();
     void plainLocalesKeepTheEnglish();
+    void eightBitLocalesGetPlainQuotes();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
@@ -460,6 +461,15 @@ void TestTranslations::plainLocalesKeepTheEnglish() {
     QFETCH(QString, usage);
     const QString output = QString::fromUtf8(runUnder(lang, {u"--help"_s}, variables).output);
     QCOMPARE(output.section(u'\n', 0, 0), usage);
+}
+
+// German's low quotes, which Latin-1 lacks, print as straight ones, never as "?".
+void TestTranslations::eightBitLocalesGetPlainQuotes() {
+    const QByteArray help = runUnder(u"de_DE.ISO-8859-1"_s, {u"--help"_s}).output;
+    if (!help.startsWith("Aufruf"))
+        QSKIP("the locale de_DE.ISO-8859-1 is not generated here");
+    QVERIFY2(help.contains("\xf6" "ffnen: was \"Skript erstellen\" und \"Speichern"),
+             help.constData());
 }
 
 // Play's total: each count with the form its language gives that number, past what an int holds
