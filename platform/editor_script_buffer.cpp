@@ -174,6 +174,40 @@ std::optional<bool> EditorScriptBuffer::utf8Pieces(const TakeUtf8 &take) const {
     return bytePieces([&](std::string_view bytes) { return take(bytes, total); });
 }
 
+long EditorScriptBuffer::bytesOf(Anchor anchor, std::size_t position) const {
+    switch (anchor) {
+    case Anchor::Caret:
+        return send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    case Anchor::SelectionStart:
+        return send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    case Anchor::Position:
+        break;
+    }
+    return bytesAt(position);
+}
+
+ScriptBuffer::LineStart EditorScriptBuffer::lineStart(Anchor anchor, std::size_t position,
+                                                      std::size_t most) const {
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytesOf(anchor, position));
+    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    // A unit takes at most three bytes: no more is read than `most` units can take.
+    const long reach = std::min(end, start + 3 * long(std::min<std::size_t>(most, end)) + 3);
+    std::u16string text = textOfBytes(start, reach).toStdU16String();
+    if (reach == end && text.size() <= most)
+        return {std::move(text), true};
+    text.resize(pieceEnd(text, 0, most));
+    return {std::move(text), false};
+}
+
+ScriptBuffer::Point EditorScriptBuffer::point(Anchor anchor, std::size_t position) const {
+    const long bytes = bytesOf(anchor, position);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
+    return {int(send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, bytes)),
+            int(send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, bytes)),
+            int(send(QsciScintillaBase::SCI_TEXTHEIGHT, line))};
+}
+
 ScriptBuffer::Selection EditorScriptBuffer::selection() const {
     const std::size_t start = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
     const std::size_t end = unitsAt(send(QsciScintillaBase::SCI_GETSELECTIONEND));

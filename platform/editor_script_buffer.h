@@ -40,6 +40,9 @@ private:
     // Scintilla's bytes in pieces of whole characters, each valid only during its call.
     bool bytePieces(const std::function<bool(std::string_view)> &take) const;
     Selection selection() const override;
+    LineStart lineStart(Anchor anchor, std::size_t position, std::size_t most) const override;
+    Point point(Anchor anchor, std::size_t position) const override;
+    long bytesOf(Anchor anchor, std::size_t position) const;
     bool selectionIsEmpty() const override;
     void replaceWhole(std::u16string_view text) override;
     void appendUnits(std::u16string_view piece) override;

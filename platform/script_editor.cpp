@@ -116,39 +116,11 @@ void ScriptEditor::tellCaretAndSelection() {
     QAccessible::updateAccessibility(&selected);
 }
 
-long ScriptEditor::caretPosition() const {
-    return SendScintilla(SCI_GETCURRENTPOS);
-}
-
-long ScriptEditor::selectionStartPosition() const {
-    return SendScintilla(SCI_GETSELECTIONSTART);
-}
-
-ScriptEditor::LineStart ScriptEditor::lineStartAt(long position, long mostBytes) const {
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
-    if (end - start <= mostBytes)
-        return {text(int(start), int(end)), true};
-    // Back from a continuation byte to the start of its character.
-    long cut = start + mostBytes;
-    while (cut > start && (SendScintilla(SCI_GETCHARAT, cut) & 0xC0) == 0x80)
-        --cut;
-    return {text(int(start), int(cut)), false};
-}
-
-QRect ScriptEditor::pointAt(long position) const {
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, position);
-    return {int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, position)),
-            int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, position)), 1,
-            int(SendScintilla(SCI_TEXTHEIGHT, line))};
-}
-
 void ScriptEditor::watchMouseRest(int milliseconds) {
     SendScintilla(SCI_SETMOUSEDWELLTIME, milliseconds);
     connect(this, &QsciScintillaBase::SCN_DWELLSTART, this, [this](int position, int x, int y) {
         if (position >= 0) // not when the mouse rests away from any text
-            emit mouseRested(position, QPoint(x, y));
+            emit mouseRested(buffer_.unitsAt(position), QPoint(x, y));
     });
     connect(this, &QsciScintillaBase::SCN_DWELLEND, this, &ScriptEditor::mouseRestEnded);
 }
@@ -168,7 +140,7 @@ void ScriptEditor::contextMenuEvent(QContextMenuEvent *event) {
     }
     // From the keyboard (the Menu key, Shift+F10), at the caret.
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard
-                          ? viewport()->mapToGlobal(pointAt(caretPosition()).bottomLeft())
+                          ? viewport()->mapToGlobal(caretPoint().bottomLeft())
                           : event->globalPos();
     menu->popup(at);
 }

@@ -22,19 +22,10 @@ public:
     EditorScriptBuffer &buffer() { return buffer_; }
     const EditorScriptBuffer &buffer() const { return buffer_; }
 
-    // Positions here are the editor's own (bytes of its text); points are in its viewport.
-    long caretPosition() const;
-    long selectionStartPosition() const;
-    // The start of the line that holds a position, without its line end: at most `mostBytes`
-    // of it, cut before a character that would go past them, so that a line of megabytes is not
-    // copied to read its first words. `whole` says whether that is all of the line.
-    struct LineStart {
-        QString text;
-        bool whole = true;
-    };
-    LineStart lineStartAt(long position, long mostBytes) const;
-    // Where a position is on screen: its x, and the top and height of its line.
-    QRect pointAt(long position) const;
+    // Where the caret or a position (in UTF-16 units) is in the viewport: its x, and the top and
+    // height of its line.
+    QRect caretPoint() const { return rect(buffer_.caretPoint()); }
+    QRect pointAt(std::size_t position) const { return rect(buffer_.pointAt(position)); }
     // Raises mouseRested() once the mouse has rested this long over the text.
     void watchMouseRest(int milliseconds);
     // An entry of the editor's context menu, after its own and a separator.
@@ -47,7 +38,7 @@ public slots:
 
 signals:
     void refused(const QString &title, const QString &message);
-    void mouseRested(long position, QPoint at);
+    void mouseRested(std::size_t position, QPoint at); // in UTF-16 units
     void mouseRestEnded();
     // Just before the text changes in any way: typed, undone, or changed by the program.
     void textChanging();
@@ -67,6 +58,7 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
+    static QRect rect(ScriptBuffer::Point point) { return {point.x, point.top, 1, point.height}; }
     // Tells assistive tools where the caret and the selection are, in UTF-16 positions.
     void tellCaretAndSelection();
     // The files a drag carries, when someone takes dropped files and all it carries are files:

@@ -91,6 +91,21 @@ bool ScriptBuffer::pieces(const TakePiece &take) const {
     return true;
 }
 
+ScriptBuffer::LineStart ScriptBuffer::lineStart(Anchor anchor, std::size_t position,
+                                                std::size_t most) const {
+    const Selection selected = selection();
+    const std::size_t at = anchor == Anchor::Position         ? position
+                           : anchor == Anchor::SelectionStart ? selected.start
+                                                              : selected.start + selected.length;
+    const std::u16string text = wholeText();
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] != u'\r' && text[start - 1] != u'\n')
+        --start;
+    const std::size_t end = vexlume::lineAt(text, start).first;
+    const std::size_t cut = std::min(pieceEnd(text, start, most), end);
+    return {text.substr(start, cut - start), cut == end};
+}
+
 void ScriptBuffer::SetSelStart(std::size_t n) {
     select({snapped(std::min(n, unitCount())), 0});
 }

@@ -57,6 +57,33 @@ public:
     using TakeUtf8 = std::function<bool(std::string_view piece, std::size_t totalBytes)>;
     std::optional<bool> readUtf8InPieces(const TakeUtf8 &take) const { return utf8Pieces(take); }
 
+    // The start of the line that holds the caret, the start of the selection or a position,
+    // without its line end: at most `most` units of it, cut before a character that would go past
+    // them, so that a line of megabytes is not copied to read its first words. `whole` says
+    // whether that is all of the line.
+    struct LineStart {
+        std::u16string text;
+        bool whole = true;
+    };
+    LineStart lineAtCaret(std::size_t most) const { return lineStart(Anchor::Caret, 0, most); }
+    LineStart lineAtSelStart(std::size_t most) const {
+        return lineStart(Anchor::SelectionStart, 0, most);
+    }
+    LineStart lineAt(std::size_t position, std::size_t most) const {
+        return lineStart(Anchor::Position, std::min(position, length()), most);
+    }
+    // Where the caret or a position is in the view: its x, and the top and height of its line,
+    // in the view's pixels; all 0 for a text no view shows.
+    struct Point {
+        int x = 0;
+        int top = 0;
+        int height = 0;
+    };
+    Point caretPoint() const { return point(Anchor::Caret, 0); }
+    Point pointAt(std::size_t position) const {
+        return point(Anchor::Position, std::min(position, length()));
+    }
+
     // Replaces everything; the caret goes to the very start and the view back to the top.
     void SetText(std::u16string_view text);
     // Whether count more units would take the script past kMaxUnits.
@@ -93,6 +120,10 @@ public:
     void clearSelected() { SetSelText({}); }
 
 protected:
+    // What a line or a point is asked for: the caret (the moving end of the selection), the
+    // selection's start, or the position given.
+    enum class Anchor { Caret, SelectionStart, Position };
+
     ScriptBuffer() = default;
     ScriptBuffer(const ScriptBuffer &) = delete;
     ScriptBuffer &operator=(const ScriptBuffer &) = delete;
@@ -111,6 +142,9 @@ private:
     virtual std::u16string units(std::size_t start, std::size_t count) const = 0;
     // readInPieces; by default from one copy of the whole text.
     virtual bool pieces(const TakePiece &take) const;
+    // By default from the whole text, at Text()'s cost.
+    virtual LineStart lineStart(Anchor anchor, std::size_t position, std::size_t most) const;
+    virtual Point point(Anchor, std::size_t) const { return {}; }
     virtual std::optional<bool> utf8Pieces(const TakeUtf8 &) const { return std::nullopt; }
     virtual Selection selection() const = 0;
     virtual bool selectionIsEmpty() const { return selection().length == 0; }

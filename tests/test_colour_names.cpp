@@ -139,7 +139,7 @@ void TestColourNames::shiftF10OpensTheContextMenuAtTheCaret() {
     QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-    const QRect caret = editor()->pointAt(editor()->caretPosition());
+    const QRect caret = editor()->caretPoint();
     QCOMPARE(menu->pos(), editor()->viewport()->mapToGlobal(caret.bottomLeft()));
     QTest::keyClick(form->windowHandle(), Qt::Key_Up);
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);

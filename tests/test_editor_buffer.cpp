@@ -105,6 +105,38 @@ private slots:
         QCOMPARE(taken, 2);
     }
 
+    // Lines and points are asked for in UTF-16 units, whatever the bytes before them: the line of
+    // the caret, of the selection's start and of a position, its start only when it is long; and
+    // a position's point is that of the same character on screen.
+    void answersLinesAndPointsInUnits() {
+        ScriptEditor editor;
+        editor.resize(385, 305);
+        editor.show();
+        const std::u16string first = u"\u00e9\U0001F600 \u20ac";
+        const std::u16string longLine(40, u'\u00e9');
+        editor.buffer().SetText(first + u"\r\nset name ab\r\n" + longLine + u"\U0001F600x");
+        editor.buffer().setSelection(3, 9); // from the first line into the second
+        QCOMPARE(editor.buffer().lineAtSelStart(100).text, first);
+        QCOMPARE(editor.buffer().lineAtCaret(100).text, u"set name ab");
+        QVERIFY(editor.buffer().lineAtCaret(100).whole);
+        QCOMPARE(editor.buffer().lineAt(1, 100).text, first);
+        QCOMPARE(editor.buffer().lineAt(1, 3).text, u"\u00e9\U0001F600");
+        QVERIFY(!editor.buffer().lineAt(1, 3).whole);
+        QCOMPARE(editor.buffer().lineAt(1, 2).text, u"\u00e9"); // not half of the pair
+        const std::size_t third = first.size() + 15; // after two line ends and "set name ab"
+        QCOMPARE(editor.buffer().lineAt(third + 3, 41).text, longLine);
+        QCOMPARE(editor.buffer().lineAt(third, 42).text, longLine + u"\U0001F600");
+        QVERIFY(!editor.buffer().lineAt(third, 42).whole);
+        QVERIFY(editor.buffer().lineAt(third, 43).whole);
+
+        // "set name ab" starts at unit 7 and byte 12: its "n" at unit 11, byte 16.
+        const long x = editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 16L);
+        const long y = editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 16L);
+        QCOMPARE(editor.pointAt(11).topLeft(), QPoint(int(x), int(y)));
+        QVERIFY(editor.pointAt(11).height() > 0);
+        QCOMPARE(editor.caretPoint(), editor.pointAt(12));
+    }
+
     // Long lines wrap, yet only the visible page is laid out, and no annotation is: a later change
     // of the set-up must not bring back the whole-document layout that made edits slow.
     void isSetUpForLargeScripts() {
@@ -192,7 +224,7 @@ private slots:
         const auto selectionBlue = [](QColor colour) { return colour == QColor(0x3A, 0x6E, 0xD0); };
         const auto lineShown = [&editor](std::size_t position) {
             const QImage window = editor.screen()->grabWindow(editor.winId()).toImage();
-            const QRect line = editor.pointAt(editor.buffer().bytesAt(position));
+            const QRect line = editor.pointAt(position);
             return window.copy(QRect(editor.viewport()->mapTo(&editor, line.topLeft()),
                                      QSize(editor.viewport()->width(), line.height())));
         };
@@ -209,7 +241,7 @@ private slots:
         PaintSpy spy(editor.viewport());
         InsertCode(editor.buffer(), u"^1");
         QTRY_VERIFY(!spy.painted.isEmpty());
-        const QRect line = editor.pointAt(editor.buffer().bytesAt(caret));
+        const QRect line = editor.pointAt(caret);
         QCOMPARE(spy.painted.boundingRect().top(), line.top());
         QCOMPARE(spy.painted.boundingRect().bottom(), line.bottom());
     }

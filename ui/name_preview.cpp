@@ -34,11 +34,11 @@ QFont warningFont(QFont font) {
 
 // The most of a line read for its preview: its name's first characters and the codes between
 // them, whatever the line's length.
-constexpr long kMostLineBytes = 16 * 1024;
+constexpr std::size_t kMostLineUnits = 16 * 1024;
 
 // The start of the line's name in its colours, if it is a set name line.
-std::optional<NameStart> nameOf(const ScriptEditor::LineStart &line) {
-    std::u16string text = line.text.toStdU16String();
+std::optional<NameStart> nameOf(ScriptBuffer::LineStart line) {
+    std::u16string &text = line.text;
     if (!line.whole && !text.empty() && text.back() == u'^')
         text.pop_back(); // its digit may be past the cut
     const std::optional<std::size_t> start = nameStart(text);
@@ -82,9 +82,7 @@ NamePreview::NamePreview(ScriptEditor *editor)
 }
 
 bool NamePreview::codeLineIsNamed() const {
-    return nameStart(editor_->lineStartAt(editor_->selectionStartPosition(), kMostLineBytes)
-                         .text.toStdU16String())
-        .has_value();
+    return nameStart(editor_->buffer().lineAtSelStart(kMostLineUnits).text).has_value();
 }
 
 void NamePreview::showAfterClick(const std::function<void()> &putCode) {
@@ -93,10 +91,9 @@ void NamePreview::showAfterClick(const std::function<void()> &putCode) {
         const QScopedValueRollback putting(puttingCode_, true);
         putCode();
     }
-    const long caret = editor_->caretPosition();
-    const QRect line = editor_->pointAt(caret);
+    const QRect line = editor_->caretPoint();
     const QPoint at(line.x(), line.y() + line.height());
-    const std::optional<NameStart> name = nameOf(editor_->lineStartAt(caret, kMostLineBytes));
+    const std::optional<NameStart> name = nameOf(editor_->buffer().lineAtCaret(kMostLineUnits));
     fromRest_ = false;
     if (!name && lineWasNamed)
         showWarning(line, at);
@@ -107,8 +104,9 @@ void NamePreview::showAfterClick(const std::function<void()> &putCode) {
     hideTimer_->start(kAfterClickMilliseconds);
 }
 
-void NamePreview::mouseRested(long position, QPoint at) {
-    const std::optional<NameStart> name = nameOf(editor_->lineStartAt(position, kMostLineBytes));
+void NamePreview::mouseRested(std::size_t position, QPoint at) {
+    const std::optional<NameStart> name =
+        nameOf(editor_->buffer().lineAt(position, kMostLineUnits));
     // Not over a window at the back, nor for a name that shows nothing.
     if (!editor_->window()->isActiveWindow() || !name || (name->spans.empty() && !name->cut))
         return hide();

@@ -39,7 +39,7 @@ protected:
 private:
     // Whether the line where a code would go (the start of the selection) is a set name line.
     bool codeLineIsNamed() const;
-    void mouseRested(long position, QPoint at);
+    void mouseRested(std::size_t position, QPoint at);
     void showName(const NameStart &name, QRect line, QPoint at);
     void showWarning(QRect line, QPoint at);
     // Beside the line, just above it and right of the point, so that it covers neither the line
