@@ -118,8 +118,11 @@ build_qscintilla() {
     (cd "$build" && "$prefix/bin/qmake" CONFIG+=release "$src/src/qscintilla.pro" &&
         make -j"$jobs")
     step "Installing QScintilla into $prefix"
-    # Plain "make install" would also write into the host Qt's mkspecs.
-    (cd "$build" && "${sudo[@]}" make install_target install_header install_qsci)
+    # Plain "make install" would also write into the host Qt's mkspecs. The Windows qmake writes
+    # a Makefile per configuration, and only those know the install targets.
+    local makefile=Makefile
+    [[ -f "$build/Makefile.Release" ]] && makefile=Makefile.Release
+    (cd "$build" && "${sudo[@]}" make -f "$makefile" install_target install_header install_qsci)
     # The program loads the DLL from beside it, like Qt's own; find_library wants the import library.
     local dll
     for dll in "$prefix"/lib/qscintilla2_qt6.dll "$build"/release/qscintilla2_qt6.dll; do
