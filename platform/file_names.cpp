@@ -29,7 +29,12 @@ QString programFileName(const QString &qtName, const TextCodec &codec) {
 
 QString programFileName(const QUrl &url, const TextCodec &codec) {
 #ifndef Q_OS_UNIX
-    return programFileName(url.toLocalFile(), codec);
+    // A host there makes a network path of it ("//localhost/C:/…"): this computer's is the
+    // local file.
+    QUrl local = url;
+    if (isOnThisComputer(url))
+        local.setHost({});
+    return programFileName(local.toLocalFile(), codec);
 #endif
     const QByteArray path =
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());

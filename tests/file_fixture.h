@@ -17,6 +17,15 @@
 
 namespace vexlume {
 
+// The system's own words for a file that is not there, as a message gives them: a sentence.
+inline QString noSuchFile() {
+#ifdef Q_OS_WIN
+    return qt_error_string(2); // ERROR_FILE_NOT_FOUND, in words that end in a period there
+#else
+    return QStringLiteral("No such file or directory.");
+#endif
+}
+
 inline QByteArray readBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");

@@ -125,10 +125,11 @@ void TestForm1Files::failedSaveKeepsTheScript() {
     editor()->buffer().SetText(u"set name ^1a\r\nwait 10\r\n");
     window.dialog->choose(u"/somewhere/script.cfg"_s);
     trigger("save");
-    QCOMPARE(
-        window.prompts->errors,
-        QStringList{u"Could not save \u201c/somewhere/script.cfg\u201d: Disk quota exceeded.\n\n"
-                    u"The file on disk was not changed; the script is still in the editor."_s});
+    QCOMPARE(window.prompts->errors,
+             QStringList{
+                 u"Could not save \u201c"_s + QDir::toNativeSeparators(u"/somewhere/script.cfg"_s) +
+                 u"\u201d: Disk quota exceeded.\n\n"
+                 u"The file on disk was not changed; the script is still in the editor."_s});
     QCOMPARE(text(), "set name ^1a\r\nwait 10\r\n");
 }
 
@@ -142,8 +143,9 @@ void TestForm1Files::opensTheFilesItIsGiven() {
         {folder.filePath("one.cfg"), folder.filePath("missing.cfg"), folder.filePath("two.txt")});
     QCOMPARE(text(), u"mine\r\nset name a\r\nwait 5\r\n"_s);
     QCOMPARE(window.prompts->errors,
-             QStringList{u"Could not open \u201c"_s + folder.filePath("missing.cfg") +
-                         u"\u201d: No such file or directory.\n\nThe script was not changed."_s});
+             QStringList{u"Could not open \u201c"_s +
+                         QDir::toNativeSeparators(folder.filePath("missing.cfg")) + u"\u201d: "_s +
+                         noSuchFile() + u"\n\nThe script was not changed."_s});
 }
 
 // The files named on the command line are read only once the window is on the screen, painted.
@@ -190,8 +192,13 @@ void TestForm1Files::keepsAByteOrderMarkThroughOpenAndSave() {
     writeBytes(folder.filePath("in.cfg"), "\xef\xbb\xbfset name a\r\n");
     window.dialog->choose(folder.filePath("in.cfg"));
     trigger("Open");
+#ifdef Q_OS_WIN
+    // Read in the system's code page there (windows-1252), where the mark is three letters.
+    QCOMPARE(editor()->buffer().Text(), u"\u00EF\u00BB\u00BFset name a\r\n");
+#else
     QCOMPARE(editor()->buffer().Text(), u"\uFEFFset name a\r\n");
     QCOMPARE(editor()->buffer().length(), std::size_t{13});
+#endif
     window.dialog->choose(folder.filePath("out.cfg"));
     trigger("save");
     QCOMPARE(readBytes(folder.filePath("out.cfg")), QByteArray("\xef\xbb\xbfset name a\r\n\r\n"));
@@ -205,11 +212,13 @@ void TestForm1Files::dropOpensFilesAndInsertsText_data() {
     QTest::newRow("two files") << QByteArrayList{"one.cfg", "two.txt"} << u""_s
                                << u"mine\r\nset name a\r\nwait 5\r\n"_s << u""_s;
     QTest::newRow("text") << QByteArrayList{} << u"^1"_s << u"^1mine\r\n"_s << u""_s;
+#ifndef Q_OS_WIN // where a name is bytes, not UTF-16
     // Its name's byte E9 is not UTF-8: refused, and never the file its U+FFFD would spell.
     QTest::newRow("a file whose name is not text")
         << QByteArrayList{"x\xe9.cfg"} << u""_s << u"mine\r\n"_s
         << u"x\uFFFD.cfg\u201d: its name has characters the system's encoding (UTF-8) cannot "
            u"hold"_s;
+#endif
 }
 
 void TestForm1Files::dropOpensFilesAndInsertsText() {
@@ -221,18 +230,20 @@ void TestForm1Files::dropOpensFilesAndInsertsText() {
     writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
     writeBytes(folder.filePath("two.txt"), "wait 5");
     writeBytes(folder.filePath(u"x\uFFFD.cfg"_s), "set name other");
+#ifndef Q_OS_WIN
     // Qt can neither make nor remove a file of this name.
     const QByteArray latin1Name = QFile::encodeName(folder.path()) + "/x\xe9.cfg";
     const auto removeName = qScopeGuard([&] { ::unlink(latin1Name.constData()); });
     const int fd = ::open(latin1Name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     QVERIFY(fd >= 0 && ::write(fd, "set name a\r\n", 12) == 12 && ::close(fd) == 0);
+#endif
     editor()->buffer().SetText(u"mine\r\n");
 
     QMimeData data;
     QList<QUrl> urls;
+    const QByteArray folderUrl = QUrl::fromLocalFile(folder.path()).toEncoded();
     for (const QByteArray &file : files)
-        urls << QUrl::fromEncoded(
-            "file://" + (QFile::encodeName(folder.path()) + '/' + file).toPercentEncoding("/"));
+        urls << QUrl::fromEncoded(folderUrl + '/' + file.toPercentEncoding());
     if (!urls.isEmpty())
         data.setUrls(urls);
     else
@@ -258,7 +269,7 @@ void TestForm1Files::dropOpensFilesAndInsertsText() {
 // A file URL names its computer: one of another is refused, and never read as the file of the
 // same path here.
 void TestForm1Files::dropTakesOnlyThisComputersFiles_data() {
-    QTest::addColumn<QString>("url"); // %1 is the test folder
+    QTest::addColumn<QString>("url"); // %1 is the test folder, as a URL's path
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("error"); // the one message expected, if any
     QTest::newRow("no host") << u"file://%1/one.cfg"_s << u"mine\r\nset name a\r\n"_s << u""_s;
@@ -279,7 +290,8 @@ void TestForm1Files::dropTakesOnlyThisComputersFiles() {
     writeBytes(folder.filePath("one.cfg"), "set name a\r\n");
     editor()->buffer().SetText(u"mine\r\n");
     QMimeData data;
-    data.setUrls({QUrl(url.arg(folder.path()))});
+    const QString folderPath = QUrl::fromLocalFile(folder.path()).path();
+    data.setUrls({QUrl(url.arg(folderPath))});
     QWidget *target = editor()->viewport();
     const QPointF at(2, 2);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -289,7 +301,7 @@ void TestForm1Files::dropTakesOnlyThisComputersFiles() {
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
     if (!error.isEmpty())
-        QTRY_COMPARE(window.prompts->errors, QStringList{error.arg(folder.path())});
+        QTRY_COMPARE(window.prompts->errors, QStringList{error.arg(folderPath)});
     QTRY_COMPARE(this->text(), expected);
     QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
 }
