@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace vexlume;
 
 namespace {
@@ -84,8 +86,18 @@ private slots:
         const int width = int(ratio); // of the ring, in pixels of the image
         QVERIFY2(ring.adjusted(width, width, -width, -width).contains(letters),
                  "the ring does not stand around the letters");
-        QVERIFY2(letters.adjusted(-2 * width, -2 * width, 2 * width, 2 * width).contains(ring),
-                 "the ring stands off the letters");
+        const auto shown = [](QRect r) {
+            return QStringLiteral("(%1, %2) to (%3, %4)")
+                .arg(r.left())
+                .arg(r.top())
+                .arg(r.right())
+                .arg(r.bottom());
+        };
+        // Smoothed, a ring of a pixel and a half shades parts of three.
+        const int reach = 2 * int(std::ceil(ratio));
+        QVERIFY2(letters.adjusted(-reach, -reach, reach, reach).contains(ring),
+                 qPrintable(QStringLiteral("the ring, ") + shown(ring) +
+                            QStringLiteral(", stands off the letters, ") + shown(letters)));
     }
 
     // However long a name, what is laid out of it is a few hundred characters at most, its

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace vexlume;
 using namespace Qt::StringLiterals;
 
@@ -136,7 +138,8 @@ void TestHelpAbout::helpIsRedOnBlack() {
     const QList<int> red = inkedRows(shown, shadeOf(Qt::red));
     QVERIFY(textLines(red) > 3);
     QCOMPARE(inkedRows(shown, [](QColor c) { return c != Qt::black; }), red);
-    QCOMPARE(pixel(shown, shown.width() - 2, red.first() - 1), QColor(Qt::black));
+    // Beside the text, above its first line (or on it, where the font's ascent fills the top row).
+    QCOMPARE(pixel(shown, shown.width() - 2, std::max(red.first() - 1, 0)), QColor(Qt::black));
 }
 
 void TestHelpAbout::aboutShowsTitleVersionAndCredits_data() {
