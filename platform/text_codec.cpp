@@ -23,10 +23,30 @@ namespace {
 constexpr auto kFlags =
     QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
+#ifndef Q_OS_WIN
 bool isAscii(const QByteArray &name) {
     return name == "ANSI_X3.4-1968" || name.compare("ASCII", Qt::CaseInsensitive) == 0 ||
            name.compare("US-ASCII", Qt::CaseInsensitive) == 0;
 }
+#endif
+
+#ifdef Q_OS_WIN
+// Qt's converter for the ANSI code page writes a look-alike for a character the page lacks ("Ω"
+// becomes "O") without a word: the system is asked directly, told to fit nothing.
+TextCodec::Encoded encodeInCodePage(QStringView text) {
+    if (text.isEmpty())
+        return {};
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    const int length = int(text.size()); // a script is far below INT_MAX units
+    BOOL defaulted = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0,
+                                         nullptr, nullptr);
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, bytes.data(), size, nullptr,
+                        &defaulted);
+    return {std::move(bytes), size == 0 || defaulted != FALSE};
+}
+#endif
 
 } // namespace
 
@@ -62,6 +82,10 @@ TextCodec::Decoded TextCodec::decode(QByteArrayView bytes) const {
 }
 
 TextCodec::Encoded TextCodec::encode(QStringView text) const {
+#ifdef Q_OS_WIN
+    if (converterName_.isEmpty() && GetACP() != CP_UTF8)
+        return encodeInCodePage(text);
+#endif
     QStringEncoder encoder = converterName_.isEmpty()
                                  ? QStringEncoder(QStringConverter::System, kFlags)
                                  : QStringEncoder(converterName_.constData(), kFlags);
