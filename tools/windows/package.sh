@@ -24,7 +24,8 @@ mkdir -p "$stage/platforms" "$stage/styles"
 runtime=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
 search=("$prefix/bin" "$runtime" "/usr/$triple/lib" "/usr/$triple/bin")
 
-cp "$build/app/vexlume-script-maker.exe" "$stage/"
+# Qt puts a Windows build's programs at the top of the build folder, beside their DLLs.
+cp "$build/vexlume-script-maker.exe" "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 declare -A seen=()
@@ -46,7 +47,17 @@ while [[ ${#pending[@]} -gt 0 ]]; do
         done
     done < <($triple-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done
-printf '[Paths]\nPrefix = .\nPlugins = .\n' > "$stage/qt.conf"
+# Qt's and QScintilla's own texts in each language the program speaks (translations/), from the
+# host's packages: the same version, and a .qm file is the same on every system.
+mkdir -p "$stage/translations"
+for ts in translations/vexlume_*.ts; do
+    language=${ts#translations/vexlume_}
+    language=${language%.ts}
+    for qm in /usr/share/qt6/translations/{qtbase,qscintilla}_{"$language","${language,,}"}.qm; do
+        [[ -f "$qm" ]] && cp "$qm" "$stage/translations/"
+    done
+done
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' > "$stage/qt.conf"
 cp LICENSE "$stage/LICENSE.txt"
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs $triple-strip --strip-unneeded
 
