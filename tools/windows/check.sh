@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows part of the checks: cross-builds the program and its portable tests (the windows
-# preset), runs them under Wine and writes the zip and the installer (package.sh). Only when a Qt
+# preset), runs them under Wine, writes the zip and the installer (package.sh) and tries both under
+# Wine (check-package.sh). Only when a Qt
 # for MinGW is at hand ($VEXLUME_QT_MINGW, else /opt/vexlume-qt-mingw) with the cross compiler and
 # Wine: it never builds Qt (build-qt.sh does, once), and says plainly when it skips.
 set -euo pipefail
@@ -26,4 +27,5 @@ cmake --build --preset windows -j"${JOBS:-4}"
 WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot -i >/dev/null 2>&1 || true
 ctest --preset windows
 tools/windows/package.sh
+tools/windows/check-package.sh
 echo "Windows build: done"

@@ -49,8 +49,6 @@ Section "Uninstall"
     ; Only what was installed: the folder may have been one of the user's.
     !include "${FILES}"
     Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR\platforms"
-    RMDir "$INSTDIR\styles"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -63,7 +63,9 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs $triple-strip --strip-unnee
 
 rm -f "$build/$name-windows-x86_64.zip"
 (cd "$build/package" && zip -q -9 -r "../$name-windows-x86_64.zip" "$name")
-(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|') \
+# What the uninstaller removes: the files installed, then their folders, the deepest first.
+(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|' &&
+    find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|') \
     > "$build/package/files.nsh"
 makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
     -DFILES="$(realpath "$build/package/files.nsh")" \

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vexlume Team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tries what package.sh wrote, under Wine, as a Windows user would: the portable folder's program
+# answers --version, writes --create's bytes (a name with "ü" as the one byte 0xFC of
+# windows-1252; a name the code page cannot hold is refused, nothing written) and shows its window
+# on a virtual screen (a picture of it: build-windows/window.png); the installer installs
+# silently, the installed program starts, and the uninstaller takes it away again.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=build-windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+stage="$build/package/vexlume-script-maker-$version"
+export WINEPREFIX="$PWD/$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+program="$stage/vexlume-script-maker.exe"
+
+fail() {
+    echo "Windows package check: FAILED, $*" >&2
+    exit 1
+}
+
+answer=$(wine "$program" --version | tr -d '\r')
+[[ "$answer" == "vexlume-script-maker $version" ]] || fail "--version said \"$answer\""
+
+wine "$program" --create --steps 2 --wait 5 --name 'Xü' > "$build/created.cfg"
+printf 'set name -=ZOK=-X\xfc\r\nwait 5\r\nset name -=ZOK=-X\xfc\r\nwait 5\r\n\r\n' |
+    cmp -s - "$build/created.cfg" || fail "--create wrote $(od -An -c "$build/created.cfg" | head -3)"
+if [[ -x build/app/vexlume-script-maker ]]; then
+    build/app/vexlume-script-maker --create --steps 3 | cmp -s - <(wine "$program" --create --steps 3) ||
+        fail "--create wrote other bytes than the Linux build"
+fi
+if wine "$program" --create --steps 1 --name 'Ωmega' > "$build/refused.cfg" 2>/dev/null ||
+    [[ -s "$build/refused.cfg" ]]; then
+    fail "a name the code page lacks was written"
+fi
+
+# The window, on a virtual screen with no window manager: shown with its title; Create script from
+# the Edit menu and a swatch clicked into the second name, as a user does it (its picture:
+# build-windows/window.png). The points clicked are those of the window's fixed layout. Closing
+# is left to the window tests (test_closing), which run under Wine too.
+# Wine's server of the runs above knows no screen: the window's run starts one of its own.
+wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 800x700x24" bash -c '
+    wine "$1" &
+    program=$!
+    window=$(timeout 60 xdotool search --sync --name "Flashing Name Script Maker\$" | head -1) ||
+        exit 3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    shot() { import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"; }
+    # Mapped is not yet painted: wait for the picture to show more than black.
+    for _ in $(seq 60); do
+        sleep 1
+        shot "$2"
+        [[ $(convert "$2" -format "%[fx:mean>0.05]" info:) == 1 ]] && break
+    done
+    sleep 1
+    click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
+    click 59 7 && xdotool key Up Return && sleep 1 # Edit > Create script, the last item
+    click 100 334 && click 60 197                   # into the second name, then the red swatch
+    xdotool mousemove 0 0 && sleep 1
+    shot "$2"
+    kill -0 "$program" 2>/dev/null || exit 4 # still running after all that
+    kill "$program"
+' window "$program" "$build/window.png" || fail "the window check ended with status $?"
+
+# The installer, silently, then the program it installed, then the uninstaller.
+wineserver -k 2>/dev/null || true
+installed="$WINEPREFIX/drive_c/Program Files/Vexlume Script Maker"
+wine "$build/vexlume-script-maker-$version-setup.exe" /S
+[[ -f "$installed/vexlume-script-maker.exe" ]] || fail "the installer installed nothing"
+answer=$(wine "$installed/vexlume-script-maker.exe" --version | tr -d '\r')
+[[ "$answer" == "vexlume-script-maker $version" ]] || fail "the installed program said \"$answer\""
+wine "$installed/uninstall.exe" /S
+# The uninstaller copies itself away and goes on from there: wait for it.
+for _ in $(seq 30); do
+    [[ -e "$installed" ]] || break
+    sleep 1
+done
+[[ ! -e "$installed" ]] || fail "the uninstaller left $(ls "$installed")"
+echo "Windows package check: --version, --create, the window ($build/window.png), install and uninstall work"
