@@ -363,6 +363,12 @@ int main(int argc, char *argv[]) {
 
     std::optional<WindowSystemStart> starting(std::in_place);
     early.reset();
+#ifdef Q_OS_WIN
+    // Qt's GDI font engine, its default here, was seen to draw nothing inside the option fields;
+    // DirectWrite draws them, as it does everything else. A platform the user names stays theirs.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+#endif
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
     installTranslations(app, messagesLocale());

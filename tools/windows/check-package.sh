@@ -34,7 +34,8 @@ if wine "$program" --create --steps 1 --name 'Ωmega' > "$build/refused.cfg" 2>/
     fail "a name the code page lacks was written"
 fi
 
-# The window, on a virtual screen with no window manager: shown with its title; Create script from
+# The window, on a virtual screen with no window manager: shown with its title and the values of
+# its fields; Create script from
 # the Edit menu and a swatch clicked into the second name, as a user does it (its picture:
 # build-windows/window.png). The points clicked are those of the window's fixed layout. Closing
 # is left to the window tests (test_closing), which run under Wine too.
@@ -53,6 +54,8 @@ xvfb-run -a -s "-screen 0 800x700x24" bash -c '
         shot "$2"
         [[ $(convert "$2" -format "%[fx:mean>0.05]" info:) == 1 ]] && break
     done
+    # The Steps field shows its "10": dark pixels inside its white box.
+    [[ $(convert "$2" -crop 60x12+222+268 -format "%[fx:minima<0.3]" info:) == 1 ]] || exit 6
     sleep 1
     click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
     click 59 7 && xdotool key Up Return && sleep 1 # Edit > Create script, the last item
