@@ -25,7 +25,9 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j"${JOBS:-4}"
 # A fresh Wine prefix is made once, before the tests start side by side.
 WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot -i >/dev/null 2>&1 || true
-ctest --preset windows
+# ... and settled: wineboot returns while Wine's server is still writing the prefix.
+WINEPREFIX="$PWD/build-windows/wine" wineserver -w || true
+ctest --preset windows --output-on-failure
 tools/windows/package.sh
 tools/windows/check-package.sh
 echo "Windows build: done"
