@@ -7,7 +7,7 @@
 #   the last name of a 65,534-line script, and in an empty editor.
 # - Open to idle: the program is started with a file, and timed until its CPU time last moved
 #   before standing still for half a second; beside it the bare wrapping widget of
-#   bench/window_probe, which ends once idle.
+#   bench/window_probe, which ends once idle. Each says what it holds resident then (VmRSS).
 #   bench/from_outside.sh [BUILD]        (build first; needs xvfb-run and xdotool)
 # ONLY_CLICKS=1 measures the clicks alone, ONLY_OPEN=1 the opens alone.
 set -euo pipefail
@@ -24,6 +24,7 @@ for _ in $(seq 18); do cat "$folder/long.cfg"; done >"$folder/20MB.cfg"
 head -c 10485760 /dev/zero | tr '\0' x >"$folder/one-line.txt"
 ticks=$(getconf CLK_TCK)
 
+resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 cpu() { awk -v t="$ticks" '{ printf "%d", ($14 + $15) * 1000 / t }' "/proc/$1/stat"; }
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -58,7 +59,8 @@ clicks() {
 }
 
 # Seconds from the start until the program opening the file is idle (the last change of its CPU
-# time, looked at every tenth of a second, before half a second without one), and its CPU seconds.
+# time, looked at every tenth of a second, before half a second without one), its CPU seconds and
+# the memory resident then.
 openToIdle() {
     local start last=-1 now at still=0
     start=$(milliseconds)
@@ -73,13 +75,17 @@ openToIdle() {
         fi
         sleep 0.1
     done
-    awk -v w="$((at - start))" -v c="$now" 'BEGIN { printf "%.2f s, %.2f s CPU", w / 1000, c / 1000 }'
+    awk -v w="$((at - start))" -v c="$now" -v r="$(resident "$pid")" \
+        'BEGIN { printf "%.2f s, %.2f s CPU, %.1f MB resident", w / 1000, c / 1000, r / 1024 }'
     stop
 }
 
+# The same for the bare wrapping widget; the probe prints the memory resident once idle last.
 bareOpenToIdle() {
-    /usr/bin/env time -f "%e s, %U+%S s CPU" "$build/bench/window_probe" bare-wrap-open "$1" \
-        2>&1 >/dev/null | tail -n 1
+    local timed
+    timed=$(/usr/bin/env time -f "%e s, %U+%S s CPU" "$build/bench/window_probe" bare-wrap-open \
+        "$1" 2>&1 >"$folder/probe" | tail -n 1)
+    awk -v t="$timed" '{ printf "%s, %.1f MB resident", t, $4 / 1024 }' "$folder/probe"
 }
 
 [[ "${ONLY_OPEN:-}" ]] || for run in 1 2 3; do
