@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/line_reader.h"
 
+#include "script/line_end.h"
+
 namespace vexlume {
 
 std::u16string_view LineReader::readLine() {
@@ -14,6 +16,14 @@ std::u16string_view LineReader::readLine() {
         rest_.remove_prefix(end + (pair ? 2 : 1));
     }
     return line;
+}
+
+std::u16string linesOf(std::u16string_view text) {
+    std::u16string lines;
+    lines.reserve(text.size() + LINE_END.size());
+    for (LineReader reader(text); !reader.atEnd();)
+        lines.append(reader.readLine()).append(LINE_END);
+    return lines;
 }
 
 } // namespace vexlume

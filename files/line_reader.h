@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vexlume {
@@ -23,6 +24,9 @@ public:
 private:
     std::u16string_view rest_;
 };
+
+// What reading the text's lines and appending each with a line end makes of it.
+std::u16string linesOf(std::u16string_view text);
 
 // Whether a text already is what reading its lines and appending each with a line end makes of
 // it: no lone carriage return, and a line end at the end. In UTF-16 or in UTF-8 alike.

@@ -3,6 +3,7 @@
 #include "files/script_files.h"
 
 #include "files/file_dialog.h"
+#include "files/line_reader.h"
 #include "files/messages.h"
 #include "files/prompts.h"
 #include "files/text_files.h"
@@ -69,13 +70,13 @@ bool appendLines(ScriptBuffer &editor, std::unique_ptr<TextFileIn> file,
             failure = FileError{FileError::Kind::ScriptFull, {}};
         return !failure;
     };
-    if (const std::optional<TextFileIn::Utf8Lines> utf8 = file->asUtf8Lines())
+    const TextFileIn::Text text = file->text();
+    if (const auto *utf8 = std::get_if<TextFileIn::Utf8Lines>(&text))
         return !fits(utf8->units) || editor.appendUtf8InSteps(utf8->bytes, goOn);
-    if (const std::optional<std::u16string_view> lines = file->asLines())
-        return !fits(lines->size()) || editor.appendInSteps(*lines, goOn);
-    std::u16string built;
-    while (!file->atEnd())
-        built.append(file->readLine()).append(LINE_END);
+    const std::u16string_view decoded = std::get<std::u16string_view>(text);
+    if (isItsLines(decoded))
+        return !fits(decoded.size()) || editor.appendInSteps(decoded, goOn);
+    const std::u16string built = linesOf(decoded);
     file.reset(); // let the decoded text go before the editor takes its copy
     return !fits(built.size()) || built.empty() || editor.appendInSteps(built, goOn);
 }

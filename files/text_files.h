@@ -47,26 +47,22 @@ struct FileError {
 template <typename T> using FileResult = std::variant<T, FileError>;
 using FileStatus = std::optional<FileError>;
 
-// A text file opened for reading, decoded from the system's 8-bit encoding.
+// A text file read whole, decoded from the system's 8-bit encoding.
 class TextFileIn {
 public:
     virtual ~TextFileIn() = default;
-    virtual bool atEnd() const = 0;
-    // A line without its line end; valid until the next call.
-    virtual std::u16string_view readLine() = 0;
-    // True when some bytes were not valid text in the encoding and were replaced.
-    virtual bool lostCharacters() const = 0;
-    // The whole text, when it already is what Open appends of it (each line followed by a line
-    // end: no lone carriage return, and a line end at the end), so that it needs no copy; valid as
-    // long as the file. Nothing once a line has been read, or when it is not.
-    virtual std::optional<std::u16string_view> asLines() const { return std::nullopt; }
-    // The same, as the file's own bytes, when they are valid UTF-8 in a UTF-8 system: so that
-    // an editor keeping UTF-8 takes them with no conversion at all.
+    // The file's own bytes, when they are valid UTF-8 in a UTF-8 system and already are what Open
+    // appends of them (isItsLines): so that an editor keeping UTF-8 takes them with no conversion.
     struct Utf8Lines {
         std::string_view bytes;
         std::size_t units = 0; // of its UTF-16 text
     };
-    virtual std::optional<Utf8Lines> asUtf8Lines() const { return std::nullopt; }
+    // The decoded text with its line ends as they stand, or the bytes that already are its lines;
+    // valid as long as the file.
+    using Text = std::variant<std::u16string_view, Utf8Lines>;
+    virtual Text text() const = 0;
+    // True when some bytes were not valid text in the encoding and were replaced.
+    virtual bool lostCharacters() const = 0;
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before close() succeeds, so a

@@ -4,6 +4,7 @@
 // when they are not valid UTF-8, and valid ones read as the characters they encode; in Latin-1
 // every byte is a character. The lines read are what expected_lines.h says, and a file taken as
 // its own UTF-8 bytes is valid UTF-8. The first byte picks the encoding.
+#include "files/line_reader.h"
 #include "fuzz/expected_lines.h"
 #include "platform/text_files_qt.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 using namespace vexlume;
 
@@ -112,15 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     auto opened = files.openInput(setup->path.toStdU16String());
     check(std::holds_alternative<std::unique_ptr<TextFileIn>>(opened));
     TextFileIn &in = *std::get<std::unique_ptr<TextFileIn>>(opened);
-    // Taken as its own bytes only when they are valid UTF-8, of the length they decode to.
-    if (const auto utf8 = in.asUtf8Lines()) {
+    // Taken as its own bytes only when they are valid UTF-8 that already is its lines, of the
+    // length they decode to.
+    const TextFileIn::Text text = in.text();
+    std::u16string lines;
+    if (const auto *utf8 = std::get_if<TextFileIn::Utf8Lines>(&text)) {
         check(!latin1 && isUtf8(bytes, length));
         check(utf8->bytes == std::string_view(reinterpret_cast<const char *>(bytes), length));
-        check(utf8->units == decodeUtf8(bytes, length).size());
+        lines = decodeUtf8(bytes, length);
+        check(utf8->units == lines.size());
+    } else {
+        lines = linesOf(std::get<std::u16string_view>(text));
     }
-    std::u16string lines;
-    while (!in.atEnd())
-        lines.append(in.readLine()).append(LINE_END);
 
     if (latin1) {
         check(!in.lostCharacters());

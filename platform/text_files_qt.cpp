@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -95,7 +94,7 @@ FileResult<QByteArray> readAtMostTheLimit(QFile &file) {
 }
 
 // A file read whole. Valid UTF-8 in a UTF-8 system that already is its lines is kept as its
-// bytes, and decoded only if its lines are asked for.
+// bytes; anything else is decoded.
 class FileIn final : public TextFileIn {
 public:
     FileIn(QByteArray bytes, const TextCodec &codec) {
@@ -110,42 +109,18 @@ public:
         text_ = std::move(decoded.text);
         lost_ = decoded.lost;
     }
-    bool atEnd() const override { return reader().atEnd(); }
-    std::u16string_view readLine() override {
-        read_ = true;
-        return reader().readLine();
+    Text text() const override {
+        if (utf8Units_)
+            return Utf8Lines{{bytes_.constData(), std::size_t(bytes_.size())}, *utf8Units_};
+        return std::u16string_view(QStringView(text_).utf16(), std::size_t(text_.size()));
     }
     bool lostCharacters() const override { return lost_; }
-    std::optional<std::u16string_view> asLines() const override {
-        if (read_)
-            return std::nullopt;
-        const std::u16string_view text = reader().rest();
-        return isItsLines(text) ? std::optional(text) : std::nullopt;
-    }
-    std::optional<Utf8Lines> asUtf8Lines() const override {
-        if (read_ || !utf8Units_)
-            return std::nullopt;
-        return Utf8Lines{{bytes_.constData(), std::size_t(bytes_.size())}, *utf8Units_};
-    }
 
 private:
-    LineReader &reader() const {
-        if (!reader_) {
-            if (utf8Units_) // the byte-order mark, if any, kept as the character it is
-                text_ = QStringDecoder(QStringConverter::Utf8,
-                                       QStringConverter::Flag::ConvertInitialBom)(bytes_);
-            reader_.emplace(
-                std::u16string_view(QStringView(text_).utf16(), std::size_t(text_.size())));
-        }
-        return *reader_;
-    }
-
     QByteArray bytes_;                     // kept as UTF-8 ...
     std::optional<std::size_t> utf8Units_; // ... of this many UTF-16 units
-    mutable QString text_;                 // or decoded
-    mutable std::optional<LineReader> reader_;
+    QString text_;                         // or decoded
     bool lost_ = false;
-    bool read_ = false;
 };
 
 class FileOut final : public TextFileOut {

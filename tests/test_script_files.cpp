@@ -157,24 +157,28 @@ std::optional<QtTextFiles> TestScriptFiles::filesInLocale(const QString &name) {
 void TestScriptFiles::readsLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << u""_s << QStringList{};
-    QTest::newRow("no line end") << u"a"_s << QStringList{"a"};
-    QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << u"a\rb"_s << QStringList{"a", "b"};
-    QTest::newRow("lone LF is a character") << u"a\nb\n"_s << QStringList{"a\nb\n"};
-    QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{"a\n", "b"};
-    QTest::newRow("empty lines") << u"\r\n\r\r\n"_s << QStringList{"", "", ""};
+    QTest::addColumn<QString>("linesEnded"); // each line followed by a line end
+    QTest::newRow("empty") << u""_s << QStringList{} << u""_s;
+    QTest::newRow("no line end") << u"a"_s << QStringList{"a"} << u"a\r\n"_s;
+    QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QStringList{"a", "b"} << u"a\r\nb\r\n"_s;
+    QTest::newRow("lone CR") << u"a\rb"_s << QStringList{"a", "b"} << u"a\r\nb\r\n"_s;
+    QTest::newRow("lone LF is a character")
+        << u"a\nb\n"_s << QStringList{"a\nb\n"} << u"a\nb\n\r\n"_s;
+    QTest::newRow("LF CR") << u"a\n\rb"_s << QStringList{"a\n", "b"} << u"a\n\r\nb\r\n"_s;
+    QTest::newRow("empty lines") << u"\r\n\r\r\n"_s << QStringList{"", "", ""} << u"\r\n\r\n\r\n"_s;
 }
 
 void TestScriptFiles::readsLines() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
+    QFETCH(QString, linesEnded);
     const std::u16string source = text.toStdU16String();
     LineReader reader(source);
     QStringList read;
     while (!reader.atEnd())
         read << qt(std::u16string(reader.readLine()));
     QCOMPARE(read, lines);
+    QCOMPARE(qt(linesOf(source)), linesEnded);
 }
 
 void TestScriptFiles::opensIntoTheEditor_data() {
