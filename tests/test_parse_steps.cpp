@@ -127,7 +127,11 @@ void TestParseSteps::keepsToTheStepRange() {
 }
 
 void TestParseSteps::ignoresTheLocaleDecimalSeparator() {
+#ifdef Q_OS_WIN
+    const TestLocale german("German_Germany.1252"); // a decimal comma, in Windows' names
+#else
     const TestLocale german("de_DE.UTF-8"); // a decimal comma
+#endif
     if (!german.loaded())
         return;
     QCOMPARE(ParseSteps(u"2.6"), std::optional<std::int16_t>(3));

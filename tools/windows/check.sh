@@ -27,9 +27,7 @@ cmake --build --preset windows -j"${JOBS:-4}"
 WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot -i >/dev/null 2>&1 || true
 # ... and settled: wineboot returns while Wine's server is still writing the prefix.
 WINEPREFIX="$PWD/build-windows/wine" wineserver -w || true
-# A test that fails is run once more: in two fresh clones the first test under Wine failed with no
-# output and passed on every run after; a fault of the program fails twice.
-ctest --preset windows --output-on-failure --repeat until-pass:2
+ctest --preset windows --output-on-failure
 tools/windows/package.sh
 tools/windows/check-package.sh
 echo "Windows build: done"
