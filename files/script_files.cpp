@@ -63,21 +63,21 @@ std::optional<FileStatus> writeInSteps(TextFileOut &file, const ScriptBuffer &ed
 // Appends the file's lines, each with a line end; false when the user cancelled. The file is
 // read whole, and the editor takes it as it is when it already is its lines (every saved script
 // is), in the editor's own encoding when it can.
-bool appendLines(ScriptBuffer &editor, std::unique_ptr<TextFileIn> file,
-                 const ScriptBuffer::Progress &goOn, FileStatus &failure) {
+bool appendLines(ScriptBuffer &editor, TextFileIn file, const ScriptBuffer::Progress &goOn,
+                 FileStatus &failure) {
     const auto fits = [&](std::size_t units) {
         if (editor.wouldOverflow(units))
             failure = FileError{FileError::Kind::ScriptFull, {}};
         return !failure;
     };
-    const TextFileIn::Text text = file->text();
+    const TextFileIn::Text text = file.text();
     if (const auto *utf8 = std::get_if<TextFileIn::Utf8Lines>(&text))
         return !fits(utf8->units) || editor.appendUtf8InSteps(utf8->bytes, goOn);
     const std::u16string_view decoded = std::get<std::u16string_view>(text);
     if (isItsLines(decoded))
         return !fits(decoded.size()) || editor.appendInSteps(decoded, goOn);
     const std::u16string built = linesOf(decoded);
-    file.reset(); // let the decoded text go before the editor takes its copy
+    file = {}; // let the decoded text go before the editor takes its copy
     return !fits(built.size()) || built.empty() || editor.appendInSteps(built, goOn);
 }
 
@@ -98,14 +98,13 @@ FileOutcome appendScriptFile(ScriptBuffer &editor, const std::u16string &path,
     FileStatus failure;
     try {
         std::optional<BusyWhile> busy(std::in_place, services.prompts);
-        FileResult<std::unique_ptr<TextFileIn>> opened = services.files.openInput(path);
+        FileResult<TextFileIn> opened = services.files.openInput(path);
         if (const auto *error = std::get_if<FileError>(&opened)) {
             failure = *error;
         } else {
-            std::unique_ptr<TextFileIn> file =
-                std::move(std::get<std::unique_ptr<TextFileIn>>(opened));
+            TextFileIn file = std::move(std::get<TextFileIn>(opened));
             // Asked before anything is added: the replaced bytes, saved back, would be gone.
-            if (file->lostCharacters()) {
+            if (file.lostCharacters()) {
                 busy.reset();
                 if (!services.prompts.confirmYes(
                         openTitle(), openLosesCharacters(path, services.files.encodingName())))

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace vexlume {
@@ -47,22 +48,34 @@ struct FileError {
 template <typename T> using FileResult = std::variant<T, FileError>;
 using FileStatus = std::optional<FileError>;
 
-// A text file read whole, decoded from the system's 8-bit encoding.
+// A text file read whole, decoded from the system's 8-bit encoding: a value that keeps what it
+// read for as long as any copy of it lives.
 class TextFileIn {
 public:
-    virtual ~TextFileIn() = default;
     // The file's own bytes, when they are valid UTF-8 in a UTF-8 system and already are what Open
     // appends of them (isItsLines): so that an editor keeping UTF-8 takes them with no conversion.
     struct Utf8Lines {
         std::string_view bytes;
         std::size_t units = 0; // of its UTF-16 text
     };
-    // The decoded text with its line ends as they stand, or the bytes that already are its lines;
-    // valid as long as the file.
+    // The decoded text with its line ends as they stand, or the bytes that already are its lines.
     using Text = std::variant<std::u16string_view, Utf8Lines>;
-    virtual Text text() const = 0;
+
+    TextFileIn() = default;
+    // text points into what keeper holds.
+    TextFileIn(Text text, bool lost, std::shared_ptr<const void> keeper)
+        : text_(text)
+        , lost_(lost)
+        , keeper_(std::move(keeper)) {}
+
+    const Text &text() const { return text_; }
     // True when some bytes were not valid text in the encoding and were replaced.
-    virtual bool lostCharacters() const = 0;
+    bool lostCharacters() const { return lost_; }
+
+private:
+    Text text_;
+    bool lost_ = false;
+    std::shared_ptr<const void> keeper_;
 };
 
 // A text file opened for writing. Nothing replaces the file on disk before close() succeeds, so a
@@ -93,7 +106,7 @@ class TextFiles {
 public:
     virtual ~TextFiles() = default;
     // Only a regular file of at most maxInputBytes() is read.
-    virtual FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) = 0;
+    virtual FileResult<TextFileIn> openInput(const std::u16string &path) = 0;
     // A regular file, replaced only once close() succeeds. A path that names anything else (a
     // folder, a device, a named pipe, a socket) is refused, and left as it is.
     virtual FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) = 0;

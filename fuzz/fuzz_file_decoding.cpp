@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     QtTextFiles &files = latin1 ? setup->latin1 : setup->utf8;
     auto opened = files.openInput(setup->path.toStdU16String());
-    check(std::holds_alternative<std::unique_ptr<TextFileIn>>(opened));
-    TextFileIn &in = *std::get<std::unique_ptr<TextFileIn>>(opened);
+    check(std::holds_alternative<TextFileIn>(opened));
+    const TextFileIn &in = std::get<TextFileIn>(opened);
     // Taken as its own bytes only when they are valid UTF-8 that already is its lines, of the
     // length they decode to.
     const TextFileIn::Text text = in.text();

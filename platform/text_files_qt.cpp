@@ -95,33 +95,20 @@ FileResult<QByteArray> readAtMostTheLimit(QFile &file) {
 
 // A file read whole. Valid UTF-8 in a UTF-8 system that already is its lines is kept as its
 // bytes; anything else is decoded.
-class FileIn final : public TextFileIn {
-public:
-    FileIn(QByteArray bytes, const TextCodec &codec) {
-        const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
-        if (codec.isUtf8() && isItsLines(view))
-            if (const std::optional<std::size_t> units = utf16LengthOfUtf8(view)) {
-                bytes_ = std::move(bytes);
-                utf8Units_ = *units;
-                return;
-            }
-        TextCodec::Decoded decoded = codec.decode(bytes);
-        text_ = std::move(decoded.text);
-        lost_ = decoded.lost;
-    }
-    Text text() const override {
-        if (utf8Units_)
-            return Utf8Lines{{bytes_.constData(), std::size_t(bytes_.size())}, *utf8Units_};
-        return std::u16string_view(QStringView(text_).utf16(), std::size_t(text_.size()));
-    }
-    bool lostCharacters() const override { return lost_; }
-
-private:
-    QByteArray bytes_;                     // kept as UTF-8 ...
-    std::optional<std::size_t> utf8Units_; // ... of this many UTF-16 units
-    QString text_;                         // or decoded
-    bool lost_ = false;
-};
+TextFileIn fileIn(QByteArray bytes, const TextCodec &codec) {
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (codec.isUtf8() && isItsLines(view))
+        if (const std::optional<std::size_t> units = utf16LengthOfUtf8(view)) {
+            auto kept = std::make_shared<const QByteArray>(std::move(bytes));
+            return {TextFileIn::Utf8Lines{{kept->constData(), std::size_t(kept->size())}, *units},
+                    false, std::move(kept)};
+        }
+    TextCodec::Decoded decoded = codec.decode(bytes);
+    bytes = {}; // not kept beside its text
+    auto kept = std::make_shared<const QString>(std::move(decoded.text));
+    return {std::u16string_view(QStringView(*kept).utf16(), std::size_t(kept->size())),
+            decoded.lost, std::move(kept)};
+}
 
 class FileOut final : public TextFileOut {
 public:
@@ -240,7 +227,7 @@ FileResult<QByteArray> QtTextFiles::systemName(const std::u16string &path) const
     return std::move(name.bytes);
 }
 
-FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16string &path) {
+FileResult<TextFileIn> QtTextFiles::openInput(const std::u16string &path) {
     const FileResult<QByteArray> name = systemName(path);
     if (const auto *error = std::get_if<FileError>(&name))
         return *error;
@@ -250,7 +237,7 @@ FileResult<std::unique_ptr<TextFileIn>> QtTextFiles::openInput(const std::u16str
     FileResult<QByteArray> bytes = readAtMostTheLimit(file);
     if (auto *error = std::get_if<FileError>(&bytes))
         return std::move(*error);
-    return std::make_unique<FileIn>(std::move(std::get<QByteArray>(bytes)), codec_);
+    return fileIn(std::move(std::get<QByteArray>(bytes)), codec_);
 }
 
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {

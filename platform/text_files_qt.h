@@ -20,7 +20,7 @@ public:
     explicit QtTextFiles(TextCodec codec = TextCodec::forLocale())
         : codec_(std::move(codec)) {}
 
-    FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override;
+    FileResult<TextFileIn> openInput(const std::u16string &path) override;
     FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override;
     FileResult<std::unique_ptr<TextFileOut>> openCommandOutput(const std::u16string &path) override;
     std::unique_ptr<TextFileOut> openStandardOutput() override;

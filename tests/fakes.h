@@ -111,7 +111,7 @@ public:
     explicit FailingOutputFiles(FileError failure)
         : failure_(std::move(failure)) {}
 
-    FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override {
+    FileResult<TextFileIn> openInput(const std::u16string &path) override {
         return real_.openInput(path);
     }
     FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &) override {

@@ -154,7 +154,7 @@ void TestForm1Files::readsTheFilesGivenOnceItIsPainted() {
     struct WatchedFiles final : TextFiles {
         std::function<void()> opened;
         QtTextFiles real;
-        FileResult<std::unique_ptr<TextFileIn>> openInput(const std::u16string &path) override {
+        FileResult<TextFileIn> openInput(const std::u16string &path) override {
             opened();
             return real.openInput(path);
         }
