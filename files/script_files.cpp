@@ -62,23 +62,23 @@ std::optional<FileStatus> writeInSteps(TextFileOut &file, const ScriptBuffer &ed
 
 // Appends the file's lines, each with a line end; false when the user cancelled. The file is
 // read whole, and the editor takes it as it is when it already is its lines (every saved script
-// is), in the editor's own encoding when it can.
+// is).
 bool appendLines(ScriptBuffer &editor, TextFileIn file, const ScriptBuffer::Progress &goOn,
                  FileStatus &failure) {
-    const auto fits = [&](std::size_t units) {
-        if (editor.wouldOverflow(units))
-            failure = FileError{FileError::Kind::ScriptFull, {}};
-        return !failure;
-    };
-    const TextFileIn::Text text = file.text();
-    if (const auto *utf8 = std::get_if<TextFileIn::Utf8Lines>(&text))
-        return !fits(utf8->units) || editor.appendUtf8InSteps(utf8->bytes, goOn);
-    const std::u16string_view decoded = std::get<std::u16string_view>(text);
-    if (isItsLines(decoded))
-        return !fits(decoded.size()) || editor.appendInSteps(decoded, goOn);
-    const std::u16string built = linesOf(decoded);
-    file = {}; // let the decoded text go before the editor takes its copy
-    return !fits(built.size()) || built.empty() || editor.appendInSteps(built, goOn);
+    ScriptText text = file.text();
+    std::u16string built;
+    if (const auto *decoded = std::get_if<std::u16string_view>(&text);
+        decoded && !isItsLines(*decoded)) {
+        built = linesOf(*decoded);
+        text = built;
+        file = {}; // let the decoded text go before the editor takes its copy
+    }
+    const std::size_t units = unitsOf(text);
+    if (editor.wouldOverflow(units)) {
+        failure = FileError{FileError::Kind::ScriptFull, {}};
+        return true;
+    }
+    return units == 0 || editor.appendInSteps(text, goOn);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "script/line_end.h"
+#include "script/script_text.h"
 #include "script/utf8.h"
 
 #include <cstdint>
@@ -52,28 +53,21 @@ using FileStatus = std::optional<FileError>;
 // read for as long as any copy of it lives.
 class TextFileIn {
 public:
-    // The file's own bytes, when they are valid UTF-8 in a UTF-8 system and already are what Open
-    // appends of them (isItsLines): so that an editor keeping UTF-8 takes them with no conversion.
-    struct Utf8Lines {
-        std::string_view bytes;
-        std::size_t units = 0; // of its UTF-16 text
-    };
-    // The decoded text with its line ends as they stand, or the bytes that already are its lines.
-    using Text = std::variant<std::u16string_view, Utf8Lines>;
-
     TextFileIn() = default;
-    // text points into what keeper holds.
-    TextFileIn(Text text, bool lost, std::shared_ptr<const void> keeper)
+    // text points into what keeper holds. It is the decoded text with its line ends as they stand,
+    // or the file's own bytes, when they are valid UTF-8 in a UTF-8 system and already are what
+    // Open appends of them (isItsLines).
+    TextFileIn(ScriptText text, bool lost, std::shared_ptr<const void> keeper)
         : text_(text)
         , lost_(lost)
         , keeper_(std::move(keeper)) {}
 
-    const Text &text() const { return text_; }
+    const ScriptText &text() const { return text_; }
     // True when some bytes were not valid text in the encoding and were replaced.
     bool lostCharacters() const { return lost_; }
 
 private:
-    Text text_;
+    ScriptText text_;
     bool lost_ = false;
     std::shared_ptr<const void> keeper_;
 };

@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TextFileIn &in = std::get<TextFileIn>(opened);
     // Taken as its own bytes only when they are valid UTF-8 that already is its lines, of the
     // length they decode to.
-    const TextFileIn::Text text = in.text();
+    const ScriptText text = in.text();
     std::u16string lines;
-    if (const auto *utf8 = std::get_if<TextFileIn::Utf8Lines>(&text)) {
+    if (const auto *utf8 = std::get_if<Utf8Text>(&text)) {
         check(!latin1 && isUtf8(bytes, length));
         check(utf8->bytes == std::string_view(reinterpret_cast<const char *>(bytes), length));
         lines = decodeUtf8(bytes, length);

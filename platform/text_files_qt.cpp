@@ -100,8 +100,8 @@ TextFileIn fileIn(QByteArray bytes, const TextCodec &codec) {
     if (codec.isUtf8() && isItsLines(view))
         if (const std::optional<std::size_t> units = utf16LengthOfUtf8(view)) {
             auto kept = std::make_shared<const QByteArray>(std::move(bytes));
-            return {TextFileIn::Utf8Lines{{kept->constData(), std::size_t(kept->size())}, *units},
-                    false, std::move(kept)};
+            return {Utf8Text{{kept->constData(), std::size_t(kept->size())}, *units}, false,
+                    std::move(kept)};
         }
     TextCodec::Decoded decoded = codec.decode(bytes);
     bytes = {}; // not kept beside its text

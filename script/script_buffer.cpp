@@ -66,14 +66,13 @@ bool ScriptBuffer::appendSteps(std::basic_string_view<Char> piece, Append append
     return true;
 }
 
-bool ScriptBuffer::appendInSteps(std::u16string_view piece, const Progress &goOn) {
+bool ScriptBuffer::appendInSteps(ScriptText piece, const Progress &goOn) {
+    if (const auto *utf8 = std::get_if<Utf8Text>(&piece))
+        return appendSteps(
+            utf8->bytes, [this](std::string_view step) { appendUtf8(step); }, goOn);
     return appendSteps(
-        piece, [this](std::u16string_view step) { appendUnits(step); }, goOn);
-}
-
-bool ScriptBuffer::appendUtf8InSteps(std::string_view utf8, const Progress &goOn) {
-    return appendSteps(
-        utf8, [this](std::string_view step) { appendUtf8(step); }, goOn);
+        std::get<std::u16string_view>(piece),
+        [this](std::u16string_view step) { appendUnits(step); }, goOn);
 }
 
 void ScriptBuffer::appendUtf8(std::string_view piece) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "script/script_text.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -95,11 +97,10 @@ public:
     // The same, in steps of whole lines of up to kStepUnits and as one change to undo, telling
     // goOn how far it has come after each step. When goOn returns false what was appended is taken
     // out again, the text and the selection are as they were, and the result is false; so they are
-    // when memory runs out on the way, and std::bad_alloc goes on to the caller.
-    bool appendInSteps(std::u16string_view piece, const Progress &goOn);
-    // The same for the text that valid UTF-8 holds, without making its UTF-16 first (the real
-    // editor keeps UTF-8 itself); progress counts bytes.
-    bool appendUtf8InSteps(std::string_view utf8, const Progress &goOn);
+    // when memory runs out on the way, and std::bad_alloc goes on to the caller. UTF-8 goes in
+    // without its UTF-16 being made first where the backing keeps UTF-8 (the real editor), and its
+    // progress counts bytes.
+    bool appendInSteps(ScriptText piece, const Progress &goOn);
     // Moves the caret to n (at most the end) and selects nothing.
     void SetSelStart(std::size_t n);
     // Selects n units from SelStart, at most up to the end of the text. Nothing to do for no

@@ -6,6 +6,7 @@
 // cases, the differential test and the editor's fuzz target: each applied alike to the model and
 // to the real editor.
 #include "script/script_buffer.h"
+#include "script/utf8.h"
 
 #include <QString>
 
@@ -58,8 +59,9 @@ inline void applyOperation(ScriptBuffer &buffer, int op, std::size_t position,
     case AppendUtf8InStepsOp: {
         // Valid UTF-8 whatever the piece holds: Qt writes a lone surrogate as "?".
         const QByteArray utf8 = QStringView(piece.data(), qsizetype(piece.size())).toUtf8();
-        buffer.appendUtf8InSteps({utf8.constData(), std::size_t(utf8.size())},
-                                 [](std::size_t, std::size_t) { return true; });
+        const std::string_view bytes(utf8.constData(), std::size_t(utf8.size()));
+        buffer.appendInSteps(Utf8Text{bytes, *utf16LengthOfUtf8(bytes)},
+                             [](std::size_t, std::size_t) { return true; });
         break;
     }
     }

@@ -175,6 +175,8 @@ public:
         , pieceUnits_(pieceUnits)
         , keepsUtf8_(keepsUtf8) {}
     mutable int reads = 0;
+    // The bytes appended as UTF-8 as they are, where the buffer keeps UTF-8.
+    std::size_t utf8BytesTaken = 0;
 
 private:
     std::size_t unitCount() const override { return text_.size(); }
@@ -207,6 +209,11 @@ private:
     Selection selection() const override { return selection_; }
     void replaceWhole(std::u16string_view text) override { text_ = text; }
     void appendUnits(std::u16string_view piece) override { text_.append(piece); }
+    void appendUtf8(std::string_view piece) override {
+        if (keepsUtf8_)
+            utf8BytesTaken += piece.size();
+        text_ += QString::fromUtf8(piece.data(), qsizetype(piece.size())).toStdU16String();
+    }
     void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override {
         text_.replace(start, count, s);
     }

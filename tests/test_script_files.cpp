@@ -95,6 +95,8 @@ private slots:
     void readsLines();
     void opensIntoTheEditor_data();
     void opensIntoTheEditor();
+    void aUtf8EditorTakesASavedScriptAsItsBytes_data();
+    void aUtf8EditorTakesASavedScriptAsItsBytes();
     void savesTheScriptPlusOneLineEnd_data();
     void savesTheScriptPlusOneLineEnd();
     void savesFromTheEditorInPieces_data();
@@ -225,6 +227,39 @@ void TestScriptFiles::opensIntoTheEditor() {
     QVERIFY(prompts.errors.isEmpty() && prompts.warnings.isEmpty());
     QCOMPARE(prompts.busyTimes, 1); // while the file was read and appended
     QVERIFY(!prompts.busy);
+}
+
+// A file whose UTF-8 already is its lines (every saved script is) goes into an editor keeping
+// UTF-8 as its bytes, with no UTF-16 made of it; a file whose lines must be mended is decoded.
+void TestScriptFiles::aUtf8EditorTakesASavedScriptAsItsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("keepsUtf8");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("bytesTaken");
+    const QByteArray saved("set name \xc3\xa9\xf0\x9f\x98\x80\r\nwait 10\r\n");
+    const QString text = u"set name \u00e9\U0001F600\r\nwait 10\r\n"_s;
+    QTest::newRow("saved script, UTF-8 editor") << saved << true << text << 26;
+    QTest::newRow("saved script, UTF-16 editor") << saved << false << text << 0;
+    QTest::newRow("lone carriage return, UTF-8 editor")
+        << QByteArray("a\rb\xc3\xa9\r\n") << true << u"a\r\nb\u00e9\r\n"_s << 0;
+    QTest::newRow("no last line end, UTF-8 editor")
+        << QByteArray("a\r\nb") << true << u"a\r\nb\r\n"_s << 0;
+}
+
+void TestScriptFiles::aUtf8EditorTakesASavedScriptAsItsBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, keepsUtf8);
+    QFETCH(QString, after);
+    QFETCH(int, bytesTaken);
+    std::optional<QtTextFiles> files = filesInLocale(u"C.UTF-8"_s);
+    if (!files)
+        return;
+    writeBytes(path("in.cfg"), bytes);
+    CountingBuffer target(u"", ScriptBuffer::kStepUnits, keepsUtf8);
+    dialog.choose(path("in.cfg"));
+    QCOMPARE(OpenScriptFile(target, {dialog, *files, prompts}), FileOutcome::Done);
+    QCOMPARE(qt(target.Text()), after);
+    QCOMPARE(target.utf8BytesTaken, std::size_t(bytesTaken));
 }
 
 void TestScriptFiles::savesTheScriptPlusOneLineEnd_data() {
