@@ -191,51 +191,61 @@ void registerCreate(const Register &add, const Sizes &sizes) {
     });
 
     // And as the user waits for it: the command with its progress, then the editor until it has
-    // nothing left to wrap, beside the bare wrapping widget given the same result to set.
+    // nothing left to wrap, or until it has shown the result (painted it once), beside the bare
+    // wrapping widget given the same result to set.
     const PatternOptions wave{ColourPattern::Wave, u"1234567", 0};
-    add(
-        "colour names to idle, wave/" + std::to_string(sizes.steps),
-        [named, wave](benchmark::State &state) {
-            Editor editor;
-            FailingPrompts prompts;
-            timed(
-                state,
-                [&] {
-                    editor.reset();
-                    AppendFlashScript(editor.buffer(), named);
-                    secondsUntilIdle();
-                },
-                [&] {
-                    ColourScriptNames(editor.buffer(), wave, prompts);
-                    secondsUntilIdle();
-                });
-        },
-        3);
-    add(
-        "colour names to idle, bare wrapping setText/" + std::to_string(sizes.steps),
-        [named, wave](benchmark::State &state) {
-            MemoryScriptBuffer coloured;
-            AppendFlashScript(coloured, named);
-            ColourNames(coloured, wave);
-            const QString result = QString::fromStdU16String(coloured.Text());
-            BareEditor editor(true);
-            // Laying out the visible page only, as the script editor does (window_probe's
-            // bare-wrap-open).
-            editor.widget().setUtf8(true);
-            editor.widget().SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
-                                          QsciScintillaBase::SC_CACHE_PAGE);
-            timed(
-                state,
-                [&] {
-                    editor.reset();
-                    secondsUntilIdle();
-                },
-                [&] {
-                    editor.widget().setText(result);
-                    secondsUntilIdle();
-                });
-        },
-        3);
+    MemoryScriptBuffer coloured;
+    AppendFlashScript(coloured, named);
+    ColourNames(coloured, wave);
+    const QString result = QString::fromStdU16String(coloured.Text());
+    for (const bool shown : {false, true}) {
+        const std::string until = shown ? "colour names painted, " : "colour names to idle, ";
+        const auto settle = [shown](QWidget &viewport) {
+            if (shown)
+                untilPainted(viewport);
+            else
+                secondsUntilIdle();
+        };
+        add(
+            until + "wave/" + std::to_string(sizes.steps),
+            [named, wave, settle](benchmark::State &state) {
+                Editor editor;
+                FailingPrompts prompts;
+                timed(
+                    state,
+                    [&] {
+                        editor.reset();
+                        AppendFlashScript(editor.buffer(), named);
+                        secondsUntilIdle();
+                    },
+                    [&] {
+                        ColourScriptNames(editor.buffer(), wave, prompts);
+                        settle(*editor.widget().viewport());
+                    });
+            },
+            3);
+        add(
+            until + "bare wrapping setText/" + std::to_string(sizes.steps),
+            [result, settle](benchmark::State &state) {
+                BareEditor editor(true);
+                // Laying out the visible page only, as the script editor does (window_probe's
+                // bare-wrap-open).
+                editor.widget().setUtf8(true);
+                editor.widget().SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                                              QsciScintillaBase::SC_CACHE_PAGE);
+                timed(
+                    state,
+                    [&] {
+                        editor.reset();
+                        secondsUntilIdle();
+                    },
+                    [&] {
+                        editor.widget().setText(result);
+                        settle(*editor.widget().viewport());
+                    });
+            },
+            3);
+    }
 
     // What appending step by step, rebuilding the whole text each time, would cost.
     for (int steps : sizes.literal) {
@@ -751,6 +761,9 @@ std::vector<Ratio> ratios(const Sizes &sizes, const QString &platform) {
         {"Colour names to idle, wave over " + full + " steps / bare wrapping widget setText",
          time("colour names to idle, wave/" + full),
          time("colour names to idle, bare wrapping setText/" + full), 1},
+        {"Colour names until shown, wave over " + full + " steps / bare wrapping widget setText",
+         time("colour names painted, wave/" + full),
+         time("colour names painted, bare wrapping setText/" + full), 1},
         {"swatch click, end of long script / empty editor", time("swatch click/end of long script"),
          time("swatch click/empty editor"), 2, "us", 1e6},
         {"swatch click, end of long script / bare widget, same edit",

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 namespace vexlume {
 
@@ -19,6 +22,24 @@ inline double secondsUntilIdle() {
         quiet = turn.nsecsElapsed() < 300'000 ? quiet + 1 : 0;
     }
     return double(total.nsecsElapsed()) / 1e9;
+}
+
+// Runs events until the widget has been painted once more: when a user sees what a change made.
+inline void untilPainted(QWidget &widget) {
+    class PaintSeen final : public QObject {
+    public:
+        bool seen = false;
+
+    private:
+        bool eventFilter(QObject *, QEvent *event) override {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    widget.installEventFilter(&paint);
+    while (!paint.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    widget.removeEventFilter(&paint);
 }
 
 } // namespace vexlume
