@@ -29,6 +29,8 @@ private slots:
     void tabAndShiftTabWalkTheKeyboardOrder();
     void bannerDoesNothing();
     void bannerMatchesTheScreen();
+    void bannerShowsTheArtwork_data();
+    void bannerShowsTheArtwork();
     void editorIsRedOnBlackAndWrapsLongLines();
     void windowAndFramesHaveTheirColours();
 };
@@ -169,6 +171,28 @@ void TestForm1::bannerMatchesTheScreen() {
     const qreal density = banner->devicePixelRatioF();
     QCOMPARE(banner->picture().devicePixelRatio(), density);
     QCOMPARE(banner->picture().size(), QSize(399, 142) * density);
+}
+
+// The banner as drawn holds the artwork's colours where they are (points in the single-density
+// picture; the dense run reads the same points of the double one).
+void TestForm1::bannerShowsTheArtwork_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the red F") << QPoint(48, 80) << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("the green L") << QPoint(72, 80) << QColor(0x00, 0xFF, 0x00);
+    QTest::newRow("a white letter") << QPoint(200, 80) << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("the glow between letters") << QPoint(100, 80) << QColor(0x4D, 0x18, 0x19);
+    QTest::newRow("the ground") << QPoint(10, 130) << QColor(0x0B, 0x0B, 0x0D);
+}
+
+void TestForm1::bannerShowsTheArtwork() {
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    auto *banner = form->findChild<QWidget *>("Picture1");
+    QVERIFY(banner);
+    const QImage shown = shot(banner);
+    const qreal density = shown.devicePixelRatio();
+    QCOMPARE(pixel(shown, int(at.x() * density), int(at.y() * density)), colour);
 }
 
 // Red text on black paper, and a line too long for the box wraps instead of running off.

@@ -153,8 +153,8 @@ void Form1::createBanner(QWidget *client) {
     // place in the keyboard order, like every picture box, and does nothing when clicked.
     // A high-density screen gets the double-resolution picture, which stays sharp there.
     const bool dense = client->devicePixelRatioF() > 1;
-    QPixmap picture(dense ? QStringLiteral(":/assets/banner@2x.png")
-                          : QStringLiteral(":/assets/banner.png"));
+    QPixmap picture = builtInPicture(dense ? QStringLiteral(":/assets/banner@2x.ppm")
+                                           : QStringLiteral(":/assets/banner.ppm"));
     picture.setDevicePixelRatio(dense ? 2 : 1);
     Picture1 = new PictureBox(picture, client);
     announceAsPicture(Picture1);
