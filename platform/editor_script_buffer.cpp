@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringDecoder>
 
@@ -30,6 +31,20 @@ std::size_t unitsOfLeadByte(unsigned char lead) {
 
 std::size_t utf8LengthOfLeadByte(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool isAscii(std::string_view bytes) {
+    // The bytes of a block OR-ed together, which compiles to wide loads: every byte Open puts in
+    // is looked at.
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+        unsigned char seen = 0;
+        for (const char byte : bytes.substr(at, kBlock))
+            seen |= static_cast<unsigned char>(byte);
+        if (seen >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 // Every change notification but those of inserted and deleted text, which always carry one of
@@ -57,10 +72,50 @@ void requireMemory(std::size_t bytes) {
 } // namespace
 
 EditorScriptBuffer::EditorScriptBuffer(QsciScintilla &editor)
-    : editor_(editor) {
+    : editor_(editor)
+    , watch_(QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED, &editor,
+                              [this](int position, int type, const char *, int length) {
+                                  textChanging(type, position, length);
+                              })) {
+    unseen_ = {0, byteLength()};
+    refreshNotifications();
+}
+
+EditorScriptBuffer::~EditorScriptBuffer() {
+    QObject::disconnect(watch_);
+}
+
+void EditorScriptBuffer::textChanging(int type, long position, long length) {
+    // Scintilla tells before every insert and removal, whoever makes it (a key, a paste, a drop,
+    // Undo, Redo, this buffer), whatever refreshNotifications() chooses. The notice before an
+    // insert carries no text through QScintilla, and the one after it is off, so what an insert
+    // put in is looked at when the next change comes or a position is asked for, whichever comes
+    // first: until then it stands where it went in.
+    if (indexed_ ||
+        !(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+        return;
+    if (!indexesUnits() && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT))
+        unseen_ = {position, position + length};
+}
+
+bool EditorScriptBuffer::indexesUnits() const {
+    if (indexed_ || unseen_.from == unseen_.to)
+        return indexed_;
+    const long end = std::min(unseen_.to, byteLength());
+    const long from = std::min(unseen_.from, end);
+    unseen_ = {};
+    const auto *bytes = reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
+    if (isAscii({bytes, std::size_t(end - from)}))
+        return false;
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    refreshNotifications();
+    indexed_ = true;
+    return true;
+}
+
+long EditorScriptBuffer::byteLength() const {
+    return send(QsciScintillaBase::SCI_GETLENGTH);
 }
 
 void EditorScriptBuffer::refreshNotifications() {
@@ -74,6 +129,8 @@ long EditorScriptBuffer::send(unsigned int message, unsigned long wParam, long l
 }
 
 long EditorScriptBuffer::bytesAt(std::size_t position) const {
+    if (!indexesUnits())
+        return long(std::min(position, std::size_t(byteLength())));
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, position,
                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     long bytes = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -99,6 +156,8 @@ long EditorScriptBuffer::bytesAt(std::size_t position) const {
 }
 
 std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
+    if (!indexesUnits())
+        return std::size_t(std::clamp(bytes, 0L, byteLength()));
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     return std::size_t(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -107,6 +166,8 @@ std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
 }
 
 std::size_t EditorScriptBuffer::unitCount() const {
+    if (!indexesUnits())
+        return std::size_t(byteLength());
     // The index's start of the line after the last is the end of the text.
     return std::size_t(send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
                             send(QsciScintillaBase::SCI_GETLINECOUNT),
@@ -262,8 +323,8 @@ void EditorScriptBuffer::repairIndexAfterJoin(bool joined) {
     // Scintilla's UTF-16 line index loses count when a change puts a line feed right after a
     // lone carriage return, joining the two into one line end, even for a moment: every later
     // position would be off. Such joins are rare (only text with lone carriage returns allows
-    // them), so the index is simply rebuilt then.
-    if (!joined)
+    // them), so the index is simply rebuilt then. An index made later is made right.
+    if (!joined || !indexed_)
         return;
     send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);

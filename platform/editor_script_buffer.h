@@ -4,6 +4,8 @@
 
 #include "script/script_buffer.h"
 
+#include <QMetaObject>
+
 class QsciScintilla;
 class QString;
 
@@ -11,10 +13,15 @@ namespace vexlume {
 
 // The script buffer backed by the real editor. Scintilla keeps UTF-8 and counts bytes; this
 // converts through its UTF-16 line index, so every position costs a look-up of its line plus a
-// walk along that one line, never a copy of the whole text.
+// walk along that one line, never a copy of the whole text. While the text is all ASCII a unit is
+// a byte, and the index, four bytes a line, is not kept: it is made when the first character
+// beyond ASCII goes in, however it goes in (typed, pasted, dropped, undone or set).
 class EditorScriptBuffer final : public ScriptBuffer {
 public:
     explicit EditorScriptBuffer(QsciScintilla &editor);
+    ~EditorScriptBuffer() override;
+    EditorScriptBuffer(const EditorScriptBuffer &) = delete;
+    EditorScriptBuffer &operator=(const EditorScriptBuffer &) = delete;
 
     // The byte position of the character boundary at or before a UTF-16 position, and back.
     long bytesAt(std::size_t position) const;
@@ -56,6 +63,13 @@ private:
     void beginChange() override;
     void endChange() override;
 
+    // Before each change of the text, with its place in bytes.
+    void textChanging(int type, long position, long length);
+    // Whether positions go through the UTF-16 index; made first when text put in since the last
+    // look holds a character beyond ASCII.
+    bool indexesUnits() const;
+    long byteLength() const;
+
     void replaceBytes(long from, long to, std::u16string_view text);
     // Whether the character before `before` is a carriage return and the one at `after` a line
     // feed.
@@ -67,6 +81,15 @@ private:
     QString textOfBytes(long from, long to) const;
 
     QsciScintilla &editor_;
+    QMetaObject::Connection watch_;
+    // Once made, the index stays: Undo and Redo can bring back any text the script ever held.
+    mutable bool indexed_ = false;
+    // The bytes the last insert put in, not yet looked at; both are kept up to date by what only
+    // asks for positions.
+    mutable struct {
+        long from = 0;
+        long to = 0;
+    } unseen_;
 };
 
 } // namespace vexlume

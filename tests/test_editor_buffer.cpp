@@ -6,7 +6,10 @@
 #include "tests/pixels.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace vexlume;
@@ -24,7 +27,65 @@ struct PaintSpy : QObject {
     QRegion painted;
 };
 
+// Ways text beyond ASCII reaches the editor without the program asking, each putting it in at the
+// caret, which stands at the end of the name of "set name ab\r\nwait 10\r\n".
+using PutIn = void (*)(ScriptEditor &editor);
+
+void typeE(ScriptEditor &editor) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf16(u"\u00e9"));
+    QApplication::sendEvent(&editor, &key);
+}
+
+void typeEThenX(ScriptEditor &editor) {
+    typeE(editor);
+    QTest::keyClick(&editor, Qt::Key_X); // ASCII, put in before anything asks for a position
+}
+
+void commitThroughInputMethod(ScriptEditor &editor) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf16(u"\u00e9\U0001F600"));
+    QApplication::sendEvent(&editor, &commit);
+}
+
+void pasteWithCtrlV(ScriptEditor &editor) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"\u00e9\U0001F600"));
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+}
+
+void dropAtTheCaret(ScriptEditor &editor) {
+    QMimeData data;
+    data.setText(QString::fromUtf16(u"\u00e9\U0001F600"));
+    const QPoint at = editor.caretPoint().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.viewport(), &drop);
+}
+
+void pasteDeleteAndUndo(ScriptEditor &editor) {
+    pasteWithCtrlV(editor);
+    editor.buffer().setSelection(11, 3);
+    QTest::keyClick(&editor, Qt::Key_Delete); // all ASCII again, until Ctrl+Z
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void pasteUndoAndRedo(ScriptEditor &editor) {
+    pasteWithCtrlV(editor);
+    QCOMPARE(editor.buffer().length(), std::size_t{25}); // counted once before it is taken back
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier); // all ASCII again, until Ctrl+Y
+    QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+}
+
+void insertByAssistiveTool(ScriptEditor &editor) {
+    QAccessible::queryAccessibleInterface(&editor)->editableTextInterface()->insertText(
+        11, QString::fromUtf16(u"\u00e9\U0001F600"));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PutIn)
 
 class TestEditorBuffer : public QObject {
     Q_OBJECT
@@ -135,6 +196,51 @@ private slots:
         QCOMPARE(editor.pointAt(11).topLeft(), QPoint(int(x), int(y)));
         QVERIFY(editor.pointAt(11).height() > 0);
         QCOMPARE(editor.caretPoint(), editor.pointAt(12));
+    }
+
+    // An all-ASCII script, where a UTF-16 unit is a byte, is counted without Scintilla's UTF-16
+    // line index (four bytes a line); the first character beyond ASCII brings it, however it comes
+    // in, and every position after it is still a UTF-16 position.
+    void countsUnitsWhenTextBeyondAsciiComesIn_data() {
+        QTest::addColumn<PutIn>("putIn");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("nameEnd");
+        const QString withPair = QString::fromUtf16(u"set name ab\u00e9\U0001F600\r\nwait 10\r\n");
+        QTest::newRow("typed") << &typeE << QString::fromUtf16(u"set name ab\u00e9\r\nwait 10\r\n")
+                               << 12;
+        QTest::newRow("typed, then ASCII typed after it")
+            << &typeEThenX << QString::fromUtf16(u"set name ab\u00e9x\r\nwait 10\r\n") << 13;
+        QTest::newRow("input method") << &commitThroughInputMethod << withPair << 14;
+        QTest::newRow("pasted") << &pasteWithCtrlV << withPair << 14;
+        QTest::newRow("dropped") << &dropAtTheCaret << withPair << 14;
+        QTest::newRow("deleted, then undone") << &pasteDeleteAndUndo << withPair << 14;
+        QTest::newRow("undone, then redone") << &pasteUndoAndRedo << withPair << 14;
+        QTest::newRow("assistive tool") << &insertByAssistiveTool << withPair << 14;
+    }
+    void countsUnitsWhenTextBeyondAsciiComesIn() {
+        QFETCH(PutIn, putIn);
+        QFETCH(QString, expected);
+        QFETCH(int, nameEnd);
+        ScriptEditor editor;
+        editor.resize(400, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.buffer().SetText(u"set name ab\r\nwait 10\r\n");
+        QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
+                 long(QsciScintillaBase::SC_LINECHARACTERINDEX_NONE));
+        editor.buffer().SetSelStart(11);
+
+        putIn(editor);
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), expected);
+        QCOMPARE(editor.buffer().length(), std::size_t(expected.size()));
+        QCOMPARE(QString::fromStdU16String(editor.buffer().textAt(9, std::size_t(nameEnd) - 9)),
+                 expected.mid(9, nameEnd - 9));
+        editor.buffer().SetSelStart(std::size_t(nameEnd));
+        QCOMPARE(editor.buffer().SelStart(), std::size_t(nameEnd));
+        InsertCode(editor.buffer(), u"^1");
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()),
+                 expected.left(nameEnd) + QLatin1String("^1") + expected.mid(nameEnd));
+        QCOMPARE(editor.buffer().SelStart(), std::size_t(nameEnd) + 2);
     }
 
     // Long lines wrap, yet only the visible page is laid out, and no annotation is: a later change
