@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/editor_script_buffer.h"
 
+#include "platform/freed_memory.h"
 #include "platform/qt_strings.h"
 #include "script/utf16.h"
 
@@ -110,6 +111,8 @@ bool EditorScriptBuffer::indexesUnits() const {
         return false;
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    // Scintilla grows the index a line at a time, leaving the smaller copies freed behind it.
+    returnFreedMemory();
     indexed_ = true;
     return true;
 }
