@@ -19,11 +19,14 @@ inline QPixmap builtInPicture(const QString &path) {
     const QSize size = reader.size();
     const QResource resource(path);
     const qsizetype bytes = qsizetype(size.width()) * size.height() * 3;
+    // Three bytes a pixel after a header of a few: anything else (compressed, 16-bit, text) is
+    // read by Qt.
+    const qsizetype header = resource.size() - bytes;
     if (!size.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < bytes)
+        header <= 0 || header > 32)
         return QPixmap::fromImage(reader.read());
-    return QPixmap::fromImage(QImage(resource.data() + (resource.size() - bytes), size.width(),
-                                     size.height(), size.width() * 3, QImage::Format_RGB888));
+    return QPixmap::fromImage(QImage(resource.data() + header, size.width(), size.height(),
+                                     size.width() * 3, QImage::Format_RGB888));
 }
 
 // The star-in-a-ring icon every window of the program carries, built into the program. The
