@@ -92,29 +92,48 @@ void EditorScriptBuffer::textChanging(int type, long position, long length) {
     // insert carries no text through QScintilla, and the one after it is off, so what an insert
     // put in is looked at when the next change comes or a position is asked for, whichever comes
     // first: until then it stands where it went in.
-    if (indexed_ ||
-        !(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+    if (!(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
         return;
-    if (!indexesUnits() && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT))
-        unseen_ = {position, position + length};
+    indexesUnits();
+    const long end = position + length;
+    if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+        unseen_ = {position, end};
+        // Text put in between the two halves of a line end parts them.
+        stale_ = indexed_ && joinsAcross(position, position);
+    } else {
+        // Taking text out may join a lone carriage return to a line feed, or part the two halves
+        // of a line end at either of its ends.
+        stale_ = indexed_ && (joinsAcross(position, end) || joinsAcross(position, position) ||
+                              joinsAcross(end, end));
+    }
 }
 
 bool EditorScriptBuffer::indexesUnits() const {
-    if (indexed_ || unseen_.from == unseen_.to)
-        return indexed_;
-    const long end = std::min(unseen_.to, byteLength());
-    const long from = std::min(unseen_.from, end);
-    unseen_ = {};
-    const auto *bytes = reinterpret_cast<const char *>(
-        send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
-    if (isAscii({bytes, std::size_t(end - from)}))
-        return false;
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    // Scintilla grows the index a line at a time, leaving the smaller copies freed behind it.
-    returnFreedMemory();
-    indexed_ = true;
-    return true;
+    if (unseen_.from != unseen_.to) {
+        const long end = std::min(unseen_.to, byteLength());
+        const long from = std::min(unseen_.from, end);
+        unseen_ = {};
+        if (indexed_) {
+            stale_ = stale_ || joinsAcross(from, from) || joinsAcross(end, end);
+        } else {
+            const auto *bytes = reinterpret_cast<const char *>(
+                send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, end - from));
+            stale_ = !isAscii({bytes, std::size_t(end - from)});
+        }
+    }
+    if (stale_) {
+        // Made afresh: the first time, or when the index lost count.
+        if (indexed_)
+            send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+                 QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        // Scintilla grows the index a line at a time, leaving the smaller copies freed behind it.
+        returnFreedMemory();
+        indexed_ = true;
+        stale_ = false;
+    }
+    return indexed_;
 }
 
 long EditorScriptBuffer::byteLength() const {
@@ -304,35 +323,17 @@ void EditorScriptBuffer::replaceBytes(long from, long to, std::u16string_view te
     // (so the user can take back a Clear), and it takes an explicit length, so a NUL character in
     // the text survives. One undo step covers the removal and the insertion.
     const QByteArray bytes = utf8(text);
-    // The removal alone may bring a lone carriage return and a line feed together, even when the
-    // insertion parts them again.
-    const bool removalJoins = to > from && joinsAcross(from, to);
     makeRoomFor(std::size_t(bytes.size()), std::size_t(to - from));
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
     editor_.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
                           bytes.constData());
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
-    const long end = from + long(bytes.size());
-    repairIndexAfterJoin(removalJoins || joinsAcross(from, from) || joinsAcross(end, end));
 }
 
 bool EditorScriptBuffer::joinsAcross(long before, long after) const {
     return before > 0 && send(QsciScintillaBase::SCI_GETCHARAT, before - 1) == '\r' &&
            send(QsciScintillaBase::SCI_GETCHARAT, after) == '\n';
-}
-
-void EditorScriptBuffer::repairIndexAfterJoin(bool joined) {
-    // Scintilla's UTF-16 line index loses count when a change puts a line feed right after a
-    // lone carriage return, joining the two into one line end, even for a moment: every later
-    // position would be off. Such joins are rare (only text with lone carriage returns allows
-    // them), so the index is simply rebuilt then. An index made later is made right.
-    if (!joined || !indexed_)
-        return;
-    send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
 }
 
 void EditorScriptBuffer::replaceWhole(std::u16string_view text) {
@@ -345,10 +346,8 @@ void EditorScriptBuffer::appendUnits(std::u16string_view piece) {
 }
 
 void EditorScriptBuffer::appendUtf8(std::string_view piece) {
-    const long end = send(QsciScintillaBase::SCI_GETLENGTH);
     editor_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(piece.size()), piece.data());
     throwIfOutOfMemory();
-    repairIndexAfterJoin(joinsAcross(end, end));
 }
 
 void EditorScriptBuffer::throwIfOutOfMemory() {

@@ -74,7 +74,6 @@ private:
     // Whether the character before `before` is a carriage return and the one at `after` a line
     // feed.
     bool joinsAcross(long before, long after) const;
-    void repairIndexAfterJoin(bool joined);
     // Throws std::bad_alloc when the editor ran out of memory in the last message.
     void throwIfOutOfMemory();
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -84,6 +83,11 @@ private:
     QMetaObject::Connection watch_;
     // Once made, the index stays: Undo and Redo can bring back any text the script ever held.
     mutable bool indexed_ = false;
+    // The index is to be made afresh. Scintilla's loses count when a change puts a line feed right
+    // after a lone carriage return, joining the two into one line end, even for a moment: every
+    // later position would be off. Such joins are rare (only text with lone carriage returns
+    // allows them), so the index is simply made again then.
+    mutable bool stale_ = false;
     // The bytes the last insert put in, not yet looked at; both are kept up to date by what only
     // asks for positions.
     mutable struct {

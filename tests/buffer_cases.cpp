@@ -92,6 +92,9 @@ void addBufferCases() {
         0, {QString::fromUtf16(u"ab\u00e9\U0001F600\r\n"), 0, 0});
     row("UTF-8 line feed appended after a carriage return", {"a\r"}, AppendUtf8InStepsOp, "\nb", 0,
         {"a\r\nb", 0, 0});
+    row("UTF-8 line feed appended after a carriage return, beyond ASCII",
+        {QString::fromUtf16(u"\u00e9\r")}, AppendUtf8InStepsOp, "\nb", 0,
+        {QString::fromUtf16(u"\u00e9\r\nb"), 0, 0});
     row("a code after a byte-order mark", {bom + "a", 1}, SetSelTextOp, "^1", 0,
         {bom + "^1a", 3, 0});
 }

@@ -243,6 +243,54 @@ private slots:
         QCOMPARE(editor.buffer().SelStart(), std::size_t(nameEnd) + 2);
     }
 
+    // A lone carriage return and a line feed brought together become one line end, and the two
+    // halves of a line end parted become two, however it happens (a key, Undo, Redo): every
+    // position after them is still a UTF-16 position.
+    void countsUnitsWhenLineEndsJoin_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<PutIn>("change");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("position");
+        QTest::newRow("what stood between them deleted") << QString::fromUtf16(u"\u00e9a\rx\nb") << +[](ScriptEditor &editor) {
+            editor.buffer().setSelection(3, 1);
+            QTest::keyClick(&editor, Qt::Key_Delete);
+        } << QString::fromUtf16(u"\u00e9a\r\nb") << 4;
+        QTest::newRow("backspace between them") << QString::fromUtf16(u"\u00e9a\rx\nb") << +[](ScriptEditor &editor) {
+            editor.buffer().SetSelStart(4);
+            QTest::keyClick(&editor, Qt::Key_Backspace);
+        } << QString::fromUtf16(u"\u00e9a\r\nb") << 4;
+        QTest::newRow("parted again by Undo")
+            << QString::fromUtf16(u"\u00e9a\rx\nb") << +[](ScriptEditor &editor) {
+                   editor.buffer().setSelection(3, 1);
+                   QTest::keyClick(&editor, Qt::Key_Delete);
+                   QCOMPARE(editor.buffer().length(), std::size_t{5});
+                   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+               } << QString::fromUtf16(u"\u00e9a\rx\nb") << 5;
+        QTest::newRow("the program's append undone, then redone")
+            << QString::fromUtf16(u"\u00e9a\r") << +[](ScriptEditor &editor) {
+                   editor.buffer().append(u"\nb");
+                   QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+                   QCOMPARE(editor.buffer().length(), std::size_t{3});
+                   QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+               } << QString::fromUtf16(u"\u00e9a\r\nb") << 4;
+    }
+    void countsUnitsWhenLineEndsJoin() {
+        QFETCH(QString, text);
+        QFETCH(PutIn, change);
+        QFETCH(QString, expected);
+        QFETCH(int, position);
+        ScriptEditor editor;
+        editor.buffer().SetText(text.toStdU16String());
+        change(editor);
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()), expected);
+        QCOMPARE(editor.buffer().length(), std::size_t(expected.size()));
+        editor.buffer().SetSelStart(std::size_t(position));
+        QCOMPARE(editor.buffer().SelStart(), std::size_t(position));
+        InsertCode(editor.buffer(), u"^1");
+        QCOMPARE(QString::fromStdU16String(editor.buffer().Text()),
+                 expected.left(position) + QLatin1String("^1") + expected.mid(position));
+    }
+
     // Long lines wrap, yet only the visible page is laid out, and no annotation is: a later change
     // of the set-up must not bring back the whole-document layout that made edits slow.
     void isSetUpForLargeScripts() {
