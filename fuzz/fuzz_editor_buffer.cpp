@@ -44,6 +44,27 @@ private:
     std::size_t at_ = 0;
 };
 
+// Beyond the buffer's operations, what reaches the editor past the buffer: a key's text put in at
+// the caret, and Undo then Redo, which leave the text as it was.
+enum EditorOperation : int { TypedOp = kBufferOperations, UndoRedoOp, kOperations };
+
+void applyPastTheBuffer(ScriptEditor &editor, MemoryScriptBuffer &model, int op,
+                        std::u16string_view piece) {
+    if (op == TypedOp) {
+        model.SetSelStart(model.SelStart() + model.SelLength());
+        model.SetSelText(piece);
+        const QByteArray bytes = QStringView(piece.data(), qsizetype(piece.size())).toUtf8();
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT,
+                             static_cast<unsigned long>(bytes.size()), bytes.constData());
+    } else {
+        editor.undo();
+        editor.redo();
+    }
+    // Scintilla leaves its caret where it likes (inside a line end it made, after Redo); the
+    // positions are what is compared.
+    editor.buffer().setSelection(model.SelStart(), model.SelLength());
+}
+
 void describe(std::string &done, int op, std::size_t position, std::u16string_view piece) {
     done += ' ' + std::to_string(op) + '(' + std::to_string(position) + ",\"";
     for (const char16_t unit : piece) {
@@ -71,11 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Input input(data, size);
     std::string done;
     while (!input.atEnd()) {
-        const int op = int(input.byte() % kBufferOperations);
+        const int op = int(input.byte() % kOperations);
         const std::size_t position = (input.byte() | input.byte() << 8) % (model.length() + 4);
-        const std::u16string piece = op == 0 || op == 1 || op == 4 ? input.piece() : u"";
-        applyOperation(model, op, position, piece);
-        applyOperation(real, op, position, piece);
+        const std::u16string piece =
+            op == SetTextOp || op == AppendOp || op == SetSelTextOp || op == TypedOp ? input.piece()
+                                                                                     : u"";
+        if (op < kBufferOperations) {
+            applyOperation(model, op, position, piece);
+            applyOperation(real, op, position, piece);
+        } else {
+            applyPastTheBuffer(editor, model, op, piece);
+        }
         describe(done, op, position, piece);
         if (real.Text() != model.Text() || real.SelStart() != model.SelStart() ||
             real.SelLength() != model.SelLength() || real.length() != model.length()) {
