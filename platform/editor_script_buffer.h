@@ -84,9 +84,9 @@ private:
     // Once made, the index stays: Undo and Redo can bring back any text the script ever held.
     mutable bool indexed_ = false;
     // The index is to be made afresh. Scintilla's loses count when a change puts a line feed right
-    // after a lone carriage return, joining the two into one line end, even for a moment: every
-    // later position would be off. Such joins are rare (only text with lone carriage returns
-    // allows them), so the index is simply made again then.
+    // after a lone carriage return, joining the two into one line end, even for a moment, or
+    // parts the two again (Undo, Redo): every later position would be off. Such changes are rare
+    // (only text with lone carriage returns allows them), so the index is simply made again then.
     mutable bool stale_ = false;
     // The bytes the last insert put in, not yet looked at; both are kept up to date by what only
     // asks for positions.
