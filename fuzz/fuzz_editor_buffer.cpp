@@ -54,8 +54,8 @@ void applyPastTheBuffer(ScriptEditor &editor, MemoryScriptBuffer &model, int op,
         model.SetSelStart(model.SelStart() + model.SelLength());
         model.SetSelText(piece);
         const QByteArray bytes = QStringView(piece.data(), qsizetype(piece.size())).toUtf8();
-        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT,
-                             static_cast<unsigned long>(bytes.size()), bytes.constData());
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, uintptr_t(bytes.size()),
+                             bytes.constData());
     } else {
         editor.undo();
         editor.redo();
