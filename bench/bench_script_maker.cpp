@@ -194,10 +194,6 @@ void registerCreate(const Register &add, const Sizes &sizes) {
     // nothing left to wrap, or until it has shown the result (painted it once), beside the bare
     // wrapping widget given the same result to set.
     const PatternOptions wave{ColourPattern::Wave, u"1234567", 0};
-    MemoryScriptBuffer coloured;
-    AppendFlashScript(coloured, named);
-    ColourNames(coloured, wave);
-    const QString result = QString::fromStdU16String(coloured.Text());
     for (const bool shown : {false, true}) {
         const std::string until = shown ? "colour names painted, " : "colour names to idle, ";
         const auto settle = [shown](QWidget &viewport) {
@@ -226,7 +222,11 @@ void registerCreate(const Register &add, const Sizes &sizes) {
             3);
         add(
             until + "bare wrapping setText/" + std::to_string(sizes.steps),
-            [result, settle](benchmark::State &state) {
+            [named, wave, settle](benchmark::State &state) {
+                MemoryScriptBuffer coloured;
+                AppendFlashScript(coloured, named);
+                ColourNames(coloured, wave);
+                const QString result = QString::fromStdU16String(coloured.Text());
                 BareEditor editor(true);
                 // Laying out the visible page only, as the script editor does (window_probe's
                 // bare-wrap-open).
