@@ -13,6 +13,7 @@
 #include "script/colour_patterns.h"
 #include "script/script_options.h"
 #include "ui/form1.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -371,6 +372,7 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
+    setUpWindowedApplication();
     installTranslations(app, messagesLocale());
     if (!understood) {
         // What the toolkit left. A word not understood is refused before anything is answered,

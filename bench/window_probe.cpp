@@ -29,6 +29,7 @@
 #include "script/timeline.h"
 #include "ui/form1.h"
 #include "ui/play_window.h"
+#include "ui/start_up.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -245,6 +246,9 @@ int playCpu(const QByteArray &kind, double seconds) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QByteArray kind = argc > 1 ? argv[1] : "form1";
+    // The program's own windows start as the program starts them; the bare ones as Qt does.
+    if (kind == "form1" || kind == "play" || kind == "play-cpu" || kind == "open")
+        setUpWindowedApplication();
     if (kind == "play")
         return play();
     if (kind == "play-cpu" || kind == "label-cpu")
