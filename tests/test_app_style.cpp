@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style draws what the style it stands for draws: the same pixels, read its own way.
+#include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 #include "ui/app_style.h"
 
@@ -21,6 +22,8 @@ private slots:
     void givesTheStylesOwnExtensionIcon_data();
     void givesTheStylesOwnExtensionIcon();
     void extensionIconOutlivesItsStyle();
+    // Last: it makes the program's style the application's.
+    void drawsTheMainWindowAsItsStyleDoes();
 };
 
 void TestAppStyle::framesGroupBoxesAsItsStyleDoes_data() {
@@ -90,6 +93,16 @@ void TestAppStyle::extensionIconOutlivesItsStyle() {
     style.reset();
     QVERIFY(icon.pixmap(16).isNull());
     QVERIFY(copy.isNull());
+}
+
+void TestAppStyle::drawsTheMainWindowAsItsStyleDoes() {
+    Form1Fixture plain;
+    plain.make();
+    const QImage expected = shot(plain.form.get());
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+    Form1Fixture ours;
+    ours.make();
+    QCOMPARE(shot(ours.form.get()), expected);
 }
 
 QTEST_MAIN(TestAppStyle)
