@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace vexlume {
@@ -70,22 +71,27 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                              QPainter *painter, const QWidget *widget) const {
-    if (element == PE_FrameGroupBox && fusion_)
+    if (element == PE_FrameGroupBox && fusion_ && !fusionGroupBoxFrame().isNull())
         drawFusionGroupBoxFrame(option, painter, widget);
     else
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-// As Fusion draws it: its picture stretched between 6-pixel corners, below the title's line.
-void AppStyle::drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,
-                                       const QWidget *widget) const {
-    if (groupBoxFrame_.isNull()) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
-                                           "fusion_groupbox.png"),
-                            "png");
+// Read once, when first drawn. Should a Qt not have it, Fusion draws its frame its own way.
+const QPixmap &AppStyle::fusionGroupBoxFrame() const {
+    if (!groupBoxFrame_) {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
         reader.setAutoDetectImageFormat(false);
         groupBoxFrame_ = QPixmap::fromImage(reader.read());
     }
+    return *groupBoxFrame_;
+}
+
+// As Fusion draws it: its picture stretched between 6-pixel corners, below the title's line.
+void AppStyle::drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,
+                                       const QWidget *widget) const {
     constexpr int belowTitle = 3;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     const int top = box && !box->isCheckable() && box->title().isEmpty()
@@ -94,7 +100,7 @@ void AppStyle::drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *pai
                                    option->fontMetrics.height()) +
                               belowTitle;
     qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                      groupBoxFrame_);
+                      fusionGroupBoxFrame());
 }
 
 } // namespace vexlume

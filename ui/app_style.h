@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <optional>
+
 namespace vexlume {
 
 // The style the user's platform chose, drawn the same, without the two pictures it would read
@@ -27,11 +29,12 @@ public:
                        const QWidget *widget = nullptr) const override;
 
 private:
+    const QPixmap &fusionGroupBoxFrame() const;
     void drawFusionGroupBoxFrame(const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const;
 
     bool fusion_;
-    mutable QPixmap groupBoxFrame_; // read when first drawn
+    mutable std::optional<QPixmap> groupBoxFrame_;
 };
 
 } // namespace vexlume
