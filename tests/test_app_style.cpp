@@ -30,7 +30,7 @@ void TestAppStyle::framesGroupBoxesAsItsStyleDoes_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("checkable");
-    // Fusion's frame starts lower under a title than without one, checkable or not.
+    // Fusion's frame starts lower under a title or a check box than with neither.
     QTest::newRow("Fusion, titled") << "Fusion"
                                     << "Options" << false;
     QTest::newRow("Fusion, untitled") << "Fusion"
