@@ -4,11 +4,14 @@
 # Installs the Debian packages of the named lists that are not installed yet:
 #   tools/setup.sh build         what building and running the program need
 #   tools/setup.sh build test    that and what the test suite needs
+#   tools/setup.sh windows       what the Windows build, its tests under Wine and its packages need
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 wanted=()
 for list in "$@"; do
-    mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages-$list.txt")
+    file="$here/packages-$list.txt"
+    [[ -f "$file" ]] || file="$here/$list/packages.txt"
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$file")
 done
 
 missing=()

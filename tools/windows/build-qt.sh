@@ -20,20 +20,6 @@ sudo=()
 
 step() { printf '\n== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
 
-install_packages() {
-    local wanted missing=() pkg status
-    mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
-    for pkg in "${wanted[@]}"; do
-        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-        [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-    done
-    [[ ${#missing[@]} -eq 0 ]] && return
-    step "Installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
 # apt-get source needs a deb-src entry for the mirror and suite the deb entries already name.
 add_deb_src() {
     local changed=0 file line
@@ -143,7 +129,8 @@ copy_runtime() {
 
 main() {
     local start=$SECONDS qt_version
-    install_packages
+    step "Packages"
+    "$repo/tools/setup.sh" windows
     add_deb_src
     mkdir -p "$work"
     compiler_shims
