@@ -29,5 +29,15 @@ WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all wineboot -i >/dev/null 2>&1 
 WINEPREFIX="$PWD/build-windows/wine" wineserver -w || true
 ctest --preset windows --output-on-failure
 tools/windows/package.sh
+# Packed again a second later, of the same build: the same bytes.
+kept=$(mktemp -d)
+trap 'rm -rf "$kept"' EXIT
+cp build-windows/*-windows-x86_64.zip build-windows/*-setup.exe "$kept/"
+sleep 1
+tools/windows/package.sh >/dev/null
+for file in "$kept"/*; do
+    cmp -s "$file" "build-windows/${file##*/}" ||
+        { echo "Windows build: FAILED, two packs of one build differ: ${file##*/}" >&2; exit 1; }
+done
 tools/windows/check-package.sh
 echo "Windows build: done"

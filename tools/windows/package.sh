@@ -59,13 +59,20 @@ for ts in translations/vexlume_*.ts; do
 done
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' > "$stage/qt.conf"
 cp LICENSE "$stage/LICENSE.txt"
+# Two packs of one build are the same bytes: strip stamps each program and DLL, and every file is
+# dated, with the last commit's time (as the Debian package is), and the zip's entries come in one
+# order without the owner and times of this machine.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l packaging/changelog.in -S Timestamp)}
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs $triple-strip --strip-unneeded
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 rm -f "$build/$name-windows-x86_64.zip"
-(cd "$build/package" && zip -q -9 -r "../$name-windows-x86_64.zip" "$name")
+(cd "$build/package" && find "$name" | LC_ALL=C sort |
+    TZ=UTC zip -q -9 -X -@ "../$name-windows-x86_64.zip")
 # What the uninstaller removes: the files installed, then their folders, the deepest first.
-(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|' &&
-    find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|') \
+(cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|' &&
+    find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|') \
     > "$build/package/files.nsh"
 makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
     -DFILES="$(realpath "$build/package/files.nsh")" \
