@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tries what package.sh wrote, under Wine, as a Windows user would: the portable folder's program
 # answers --version, writes --create's bytes (a name with "ü" as the one byte 0xFC of
-# windows-1252; a name the code page cannot hold is refused, nothing written) and shows its window
-# on a virtual screen (a picture of it: build-windows/window.png); the installer installs
+# windows-1252; a name the code page cannot hold is refused, nothing written), shows its window
+# on a virtual screen and saves from it what was clicked in (a picture of it:
+# build-windows/window.png); the installer installs
 # silently, the installed program starts, and the uninstaller takes it away again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -35,12 +36,16 @@ if wine "$program" --create --steps 1 --name 'Ωmega' > "$build/refused.cfg" 2>/
 fi
 
 # The window, on a virtual screen with no window manager: shown with its title and the values of
-# its fields; Create script from
-# the Edit menu and a swatch clicked into the second name, as a user does it (its picture:
-# build-windows/window.png). The points clicked are those of the window's fixed layout. Closing
-# is left to the window tests (test_closing), which run under Wine too.
+# its fields; Create script from the Edit menu, the caret put at the end of the second name from
+# the keyboard, a click on the red swatch and File > Save As, as a user does it. The file saved
+# must hold the code there and nowhere else (the window's picture: build-windows/window.png).
+# Menus and swatches are clicked where the window's fixed layout puts them; the caret is placed
+# with keys, as line heights follow the fonts Wine has. Closing is left to the window tests
+# (test_closing), which run under Wine too.
 # Wine's server of the runs above knows no screen: the window's run starts one of its own.
 wineserver -k 2>/dev/null || true
+saved="$build/window.cfg"
+rm -f "$saved"
 xvfb-run -a -s "-screen 0 800x700x24" bash -c '
     wine "$1" &
     program=$!
@@ -59,12 +64,27 @@ xvfb-run -a -s "-screen 0 800x700x24" bash -c '
     sleep 1
     click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
     click 59 7 && xdotool key Up Return && sleep 1 # Edit > Create script, the last item
-    click 100 334 && click 60 197                   # into the second name, then the red swatch
+    click 200 312                                  # into the editor, on its first line
+    xdotool key ctrl+Home Down Down End && sleep 0.5
+    click 60 197                                   # the red swatch
     xdotool mousemove 0 0 && sleep 1
     shot "$2"
+    click 15 7 && xdotool key Down Down Return     # File > Save As
+    timeout 30 xdotool search --sync --name "^Save\$" >/dev/null || exit 7
+    sleep 1
+    xdotool type --delay 20 "Z:${3//\//\\}" && xdotool key Return
+    for _ in $(seq 30); do
+        [[ -s "$3" ]] && break
+        sleep 1
+    done
     kill -0 "$program" 2>/dev/null || exit 4 # still running after all that
     kill "$program"
-' window "$program" "$build/window.png" || fail "the window check ended with status $?"
+' window "$program" "$build/window.png" "$(realpath "$saved")" ||
+    fail "the window check ended with status $?"
+line='set name -=ZOK=-Quillo-\r\nwait 10\r\n'
+{ printf "$line"; printf 'set name -=ZOK=-Quillo-^1\r\nwait 10\r\n'
+  for _ in $(seq 8); do printf "$line"; done; printf '\r\n'; } | cmp -s - "$saved" ||
+    fail "the window saved $(od -An -c "$saved" | head -4)"
 
 # The installer, silently, then the program it installed, then the uninstaller.
 wineserver -k 2>/dev/null || true
