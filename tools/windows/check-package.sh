@@ -20,6 +20,17 @@ fail() {
     exit 1
 }
 
+# Properties and Task Manager show the product and its version: the resource read back.
+for file in "$program" "$build/vexlume-script-maker-$version-setup.exe"; do
+    resources=$(x86_64-w64-mingw32-windres -i "$file" -O rc)
+    for value in '"ProductName", "Vexlume Script Maker"' "\"ProductVersion\", \"$version\"" \
+        '"CompanyName", "Vexlume Team"'; do
+        grep -qF "VALUE $value" <<<"$resources" || fail "${file##*/} has no $value in its version"
+    done
+done
+x86_64-w64-mingw32-windres -i "$program" -O rc | grep -q '^1 24 /\* RT_MANIFEST' ||
+    fail "the program has no manifest"
+
 answer=$(wine "$program" --version | tr -d '\r')
 [[ "$answer" == "vexlume-script-maker $version" ]] || fail "--version said \"$answer\""
 

@@ -1,6 +1,6 @@
 ; SPDX-FileCopyrightText: 2026 Vexlume Team
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: makensis -DVERSION=... -DSTAGE=<portable folder> -DFILES=<its Delete
+; The Windows installer: makensis -DVERSION=... -DVERSION4=<it in four parts> -DSTAGE=<portable folder> -DFILES=<its Delete
 ; lines> -DOUTFILE=...
 ; (tools/windows/package.sh). Installs for all users under Program Files, with a Start-menu entry
 ; and an uninstaller listed among the installed programs; /S installs and uninstalls silently.
@@ -14,6 +14,14 @@ RequestExecutionLevel admin
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VexlumeScriptMaker"
 
 Name "${PRODUCT}"
+VIProductVersion "${VERSION4}"
+VIFileVersion "${VERSION4}"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "Vexlume Team"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright 2026 Vexlume Team. GNU GPL version 3 or later."
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"

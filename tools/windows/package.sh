@@ -74,7 +74,8 @@ rm -f "$build/$name-windows-x86_64.zip"
 (cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|' &&
     find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|') \
     > "$build/package/files.nsh"
-makensis -V2 -DVERSION="$version" -DSTAGE="$(realpath "$stage")" \
+version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$(realpath "$stage")" \
     -DFILES="$(realpath "$build/package/files.nsh")" \
     -DOUTFILE="$(realpath "$build")/$name-setup.exe" tools/windows/installer.nsi
 du -sh "$stage" | sed 's/\t/  /'
