@@ -4,7 +4,19 @@
 
 #include "platform/file_names.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace vexlume {
+
+QString startingFolder(const QString &folder) {
+    // A program started from a shortcut works in its own folder (under Program Files, which a
+    // user may not write): the user's documents stand in for it.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool ownFolder = QFileInfo(folder) == QFileInfo(QCoreApplication::applicationDirPath());
+    return ownFolder && QFileInfo(documents).isDir() ? documents : folder;
+}
 
 QStringList nameFilters(const QString &filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -26,6 +38,8 @@ bool CommonDialog::run(QFileDialog::AcceptMode mode) {
     dialog.setNameFilters(nameFilters(QString::fromStdU16String(Filter)));
     if (!FileName.empty())
         dialog.selectFile(qtFileName(QString::fromStdU16String(FileName), codec_));
+    else
+        dialog.setDirectory(startingFolder(dialog.directory().absolutePath()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = programFileName(dialog.selectedFiles().constFirst(), codec_).toStdU16String();

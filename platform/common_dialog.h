@@ -28,6 +28,11 @@ private:
     const TextCodec codec_; // of the names the program holds (platform/file_names.h)
 };
 
+// Where the dialog opens while it has no file name, from the folder Qt chose (the last one a
+// dialog went to, else the working folder): the user's documents in place of the program's own
+// folder, where a shortcut starts it.
+QString startingFolder(const QString &folder);
+
 // "label|pattern|label|pattern" as Qt name filters ("label (pattern)"); a lone last entry is
 // both the label and the pattern.
 QStringList nameFilters(const QString &filter);

@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 #include "tests/modal_dialog.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,13 +16,23 @@ class TestCommonDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    // First: any dialog leaves its folder as where the next one starts.
+    void opensTheFirstTimeInTheDocuments();
     void translatesFilters_data();
     void translatesFilters();
     void showsTheSettingsAndTellsACancel();
+    void startsInTheDocumentsInPlaceOfItsOwnFolder_data();
+    void startsInTheDocumentsInPlaceOfItsOwnFolder();
     void returnsTheFullPathChosen();
     void bringsNamesOverThroughTheirBytes_data();
     void bringsNamesOverThroughTheirBytes();
 };
+
+// As on a first start: no folder a dialog went to before (Qt keeps it in its settings).
+void TestCommonDialog::initTestCase() {
+    QSettings(QSettings::UserScope, u"QtProject"_s).remove(u"FileDialog/lastVisited"_s);
+}
 
 void TestCommonDialog::translatesFilters_data() {
     QTest::addColumn<QString>("filter");
@@ -80,6 +91,48 @@ void TestCommonDialog::returnsTheFullPathChosen() {
     QCOMPARE(QString::fromStdU16String(CD1.FileName), existing.fileName());
 }
 
+// Started from a shortcut, the program works in its own folder, which a user may not write.
+void TestCommonDialog::startsInTheDocumentsInPlaceOfItsOwnFolder_data() {
+    QTest::addColumn<bool>("itsOwnFolder");
+    QTest::newRow("its own folder") << true;
+    QTest::newRow("another folder") << false;
+}
+
+void TestCommonDialog::startsInTheDocumentsInPlaceOfItsOwnFolder() {
+    QFETCH(bool, itsOwnFolder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    const QTemporaryDir elsewhere;
+    const QString folder = itsOwnFolder ? QCoreApplication::applicationDirPath() : elsewhere.path();
+    QCOMPARE(QFileInfo(startingFolder(folder)), QFileInfo(itsOwnFolder ? documents : folder));
+}
+
+// The first dialog of a program working in its own folder: Qt takes the working folder, the
+// dialog shows the documents; a name already chosen keeps its folder.
+void TestCommonDialog::opensTheFirstTimeInTheDocuments() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+    const auto shownBy = [this](CommonDialog &CD1) {
+        QString shown;
+        whenModal<QFileDialog>(this, [&](QFileDialog *dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        [&] { QVERIFY(!CD1.ShowSave()); }();
+        return QFileInfo(shown);
+    };
+    CommonDialog CD1(nullptr);
+    CD1.DialogTitle = u"Save";
+    CD1.Filter = u"*.cfg";
+    QCOMPARE(shownBy(CD1), QFileInfo(documents));
+    CD1.FileName = QDir::current().filePath(u"flash.cfg"_s).toStdU16String();
+    QCOMPARE(shownBy(CD1), QFileInfo(QDir::currentPath()));
+}
+
 // Qt names files in UTF-8 whatever the locale; the program holds a name as its bytes in the
 // locale's encoding, and a byte that is not text there as U+FFFD.
 void TestCommonDialog::bringsNamesOverThroughTheirBytes_data() {
@@ -89,9 +142,8 @@ void TestCommonDialog::bringsNamesOverThroughTheirBytes_data() {
     QTest::addColumn<QString>("programName");
 #ifdef Q_OS_WIN
     // Windows names files in UTF-16: a name is taken whole, whatever the ANSI code page holds.
-    QTest::newRow("Windows, from the dialog")
-        << u"windows-1252"_s << u"C:/tmp/\u03a9mega.cfg"_s << QByteArray()
-        << u"C:/tmp/\u03a9mega.cfg"_s;
+    QTest::newRow("Windows, from the dialog") << u"windows-1252"_s << u"C:/tmp/\u03a9mega.cfg"_s
+                                              << QByteArray() << u"C:/tmp/\u03a9mega.cfg"_s;
     QTest::newRow("Windows, a dropped name")
         << u"windows-1252"_s << QString() << QByteArray("file:///C:/tmp/%CE%A9mega.cfg")
         << u"C:/tmp/\u03a9mega.cfg"_s;
