@@ -47,8 +47,11 @@ CommandResult createAndWrite(const ScriptOptions &options,
     // No one to ask, so nothing is written rather than a script with characters lost.
     if (file->lostCharacters())
         return {CommandResult::WriteFailed, cannotEncode(files.encodingName())};
+    // Written, but told as a failure: a caller that reads only the status must know.
     if (const FileStatus error = file->close())
-        return failed(*error);
+        return error->saved() && output
+                   ? CommandResult{CommandResult::WriteFailed, writeWarning(*output, *error)}
+                   : failed(*error);
     return {};
 }
 

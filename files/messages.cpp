@@ -330,6 +330,10 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
                                                 "its name has characters the system's encoding "
                                                 "(%1) cannot hold, so it could be another file")),
                         {error.reason});
+    case FileError::Kind::BackupNotRemoved:
+        return namedReason(error.reason).second;
+    case FileError::Kind::FolderNotSynced:
+        return error.reason;
     case FileError::Kind::AttributesNotKept:
         return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
                                                 "its access list or extended attributes could not "
@@ -383,6 +387,45 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
 }
 
 } // namespace
+
+namespace {
+
+// "Saved “path”, but …": the file holds the script, and what is not as it should be.
+std::u16string savedWithTrouble(std::u16string_view path, const FileError &error, bool window) {
+    const std::u16string name = quoted(nativePath(path));
+    if (error.kind == FileError::Kind::BackupNotRemoved) {
+        const auto [left, system] = namedReason(error.reason);
+        return filledIn(
+            window ? translated(VEXLUME_TEXT("vexlume::messages",
+                                             "Saved %1, but the copy of its old text beside it, "
+                                             "%2, could not be removed: %3\n\nThe file holds the "
+                                             "script; remove that copy yourself."))
+                   : translated(VEXLUME_TEXT("vexlume::messages",
+                                             "Saved %1, but the copy of its old text beside it, "
+                                             "%2, could not be removed: %3")),
+            {name, quoted(nativePath(left)), sentenceEnd(system)});
+    }
+    return filledIn(
+        window ? translated(VEXLUME_TEXT("vexlume::messages",
+                                         "Saved %1, but its folder could not be synced to disk: "
+                                         "%2\n\nThe file holds the script, but whether the save "
+                                         "would survive a power cut now is not known."))
+               : translated(VEXLUME_TEXT("vexlume::messages",
+                                         "Saved %1, but its folder could not be synced to disk: %2 "
+                                         "Whether the save would survive a power cut now is not "
+                                         "known.")),
+        {name, sentenceEnd(error.reason)});
+}
+
+} // namespace
+
+std::u16string saveWarning(std::u16string_view path, const FileError &error) {
+    return savedWithTrouble(path, error, true);
+}
+
+std::u16string writeWarning(std::u16string_view path, const FileError &error) {
+    return savedWithTrouble(path, error, false);
+}
 
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
     return filledIn(

@@ -63,6 +63,10 @@ std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
                           std::int64_t maxInputBytes);
 std::u16string saveLosesCharacters(std::u16string_view encoding);
+// The file was saved, but not all went well (error.saved()): for the window, and for the command
+// line.
+std::u16string saveWarning(std::u16string_view path, const FileError &error);
+std::u16string writeWarning(std::u16string_view path, const FileError &error);
 
 std::u16string stepsOutOfRange(std::u16string_view steps);
 std::u16string scriptTooLarge();

@@ -170,7 +170,11 @@ FileOutcome SaveScriptFile(const ScriptBuffer &editor, const FileServices &servi
         const BusyWhile busy(services.prompts);
         failure = file->close();
     }
-    return failure ? failed(*failure) : FileOutcome::Done;
+    if (failure && failure->saved())
+        services.prompts.warning(saveTitle(), saveWarning(dialog.FileName, *failure));
+    else if (failure)
+        return failed(*failure);
+    return FileOutcome::Done;
 }
 
 } // namespace vexlume

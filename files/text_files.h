@@ -40,9 +40,17 @@ struct FileError {
                            // to another file (or a link, a pipe) than the one it was to replace
         NameNotExact,      // the path has characters the system's encoding cannot hold
         ScriptFull,        // its text would take the script past what it holds
+        // The file holds the new text all the same, but:
+        BackupNotRemoved, // a file beside it with the old text could not be removed: reason
+                          // names it, and the system's reason follows a newline
+        FolderNotSynced,  // its folder could not be synced, so a power cut may still undo the
+                          // save: reason is the system's
     };
     Kind kind = Kind::System;
     std::u16string reason;
+
+    // Whether the file was written for all that went wrong.
+    bool saved() const { return kind == Kind::BackupNotRemoved || kind == Kind::FolderNotSynced; }
 };
 
 // What was asked for, or why it could not be had; and nothing, or why it could not be done.

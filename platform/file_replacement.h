@@ -30,7 +30,8 @@ public:
 
     // Writes all of the bytes, following up a short count, or returns why it could not.
     virtual FileStatus write(QByteArrayView bytes) = 0;
-    // Puts the new file in place, or returns why it could not; the old file is then as it was.
+    // Puts the new file in place, or returns why it could not; the old file is then as it was. An
+    // error that is saved() tells what went wrong once the new file was in place.
     virtual FileStatus commit() = 0;
 };
 

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -109,6 +111,12 @@ void tellBeforeTheEnd(const TextCodec &codec, const std::u16string &message) {
                                 .bytes);
 }
 
+// Whether renameat2() failed only for its flags, which the file system (or an old kernel) does not
+// take.
+bool takesNoRenameFlags(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
 FileStatus rewind(int fd) {
     return ::lseek(fd, 0, SEEK_SET) == 0 ? std::nullopt : FileStatus(systemError(errno));
 }
@@ -157,6 +165,7 @@ struct Created {
     Descriptor fd;
     QByteArray name; // in the folder; empty while it has none
     QByteArray path;
+    std::unique_ptr<PendingFile> pending; // from the moment it has a name
 };
 
 QByteArray procPathOf(int fd) {
@@ -170,10 +179,14 @@ template <typename Make> int underAFreeName(const Place &place, Created &created
         QByteArray name = ".vexlume-";
         for (int i = 0; i < 8; ++i)
             name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        // A signal waits until the name is known to the handler that removes it: one that came
+        // as the file got its name would leave the file beside the target.
+        const SignalsHeld held;
         const int error = make(name);
         if (error == 0) {
             created.path = place.pathOf(name);
             created.name = std::move(name);
+            created.pending = std::make_unique<PendingFile>(created.path);
             return 0;
         }
         if (error != EEXIST && error != EINTR)
@@ -251,8 +264,11 @@ FileStatus keepIdentity(int fd, const Opened &old, const QByteArray &oldPath) {
                             : ::getxattr(oldPath.constData(), name, value, size);
     };
     const ssize_t size = list(nullptr, 0);
-    if (size <= 0)
+    if (size == 0 || (size < 0 && errno == ENOTSUP))
         return std::nullopt; // none, or a file system without them
+    // A list that cannot be read is not an empty one.
+    if (size < 0)
+        return notKept();
     QByteArray names(size, Qt::Uninitialized);
     const ssize_t listed = list(names.data(), std::size_t(size));
     if (listed < 0)
@@ -276,10 +292,8 @@ public:
         , old_(std::move(old))
         , fd_(created.fd.release())
         , name_(std::move(created.name))
-        , codec_(std::move(codec)) {
-        if (!name_.isEmpty())
-            pending_.emplace(created.path);
-    }
+        , pending_(std::move(created.pending))
+        , codec_(std::move(codec)) {}
     ~UnixReplacement() override {
         if (!name_.isEmpty())
             ::unlinkat(place_.folder.get(), name_.constData(), 0);
@@ -324,23 +338,105 @@ private:
                 return systemError(error);
             fd_.reset(named.fd.release());
             name_ = named.name;
-            pending_.emplace(named.path);
+            pending_ = std::move(named.pending);
         }
         if (FileStatus failure = fd_.close())
             return failure;
         if (FileStatus failure = stillTheSame())
             return failure;
+        FileStatus taken = old_ ? swapWithTheOld() : takeTheFreeName();
+        if (taken && !taken->saved())
+            return taken;
+        FileStatus synced = syncFolder();
+        return taken ? taken : synced;
+    }
+
+    // The old file is swapped for the new one in one step, and what came out is checked: should
+    // another program have put a file, a link or a pipe under the name since stillTheSame(), it
+    // is swapped back untouched and the save refused.
+    FileStatus swapWithTheOld() {
+        const int folder = place_.folder.get();
+        {
+            // Until the check, the new file's name may hold another program's file: a signal then
+            // must not remove it.
+            const SignalsHeld held;
+            if (::renameat2(folder, name_.constData(), folder, place_.name.constData(),
+                            RENAME_EXCHANGE) != 0) {
+                const int error = errno;
+                if (takesNoRenameFlags(error))
+                    return replaceByName();
+                return error == ENOENT ? FileStatus(FileError{FileError::Kind::Replaced, {}})
+                                       : FileStatus(systemError(error));
+            }
+            struct stat out {};
+            const bool checked =
+                ::fstatat(folder, name_.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0 &&
+                out.st_dev == old_->info.st_dev && out.st_ino == old_->info.st_ino;
+            if (!checked) {
+                if (::renameat2(folder, name_.constData(), folder, place_.name.constData(),
+                                RENAME_EXCHANGE) != 0) {
+                    // Put back over the new file, which the editor still holds; should even that
+                    // fail, each stays where it is.
+                    ::renameat(folder, name_.constData(), folder, place_.name.constData());
+                    name_.clear();
+                    pending_.reset();
+                }
+                return FileError{FileError::Kind::Replaced, {}};
+            }
+        }
+        // The old file has the new one's name now, and goes with it.
+        const QByteArray left = place_.pathOf(name_);
+        const int removed = ::unlinkat(folder, name_.constData(), 0) == 0 ? 0 : errno;
+        name_.clear();
+        pending_.reset();
+        if (removed != 0)
+            return FileError{FileError::Kind::BackupNotRemoved,
+                             codec_.decode(left).text.toStdU16String() + u"\n" +
+                                 systemError(removed).reason};
+        return std::nullopt;
+    }
+
+    // No file had the name when the save began: one put there since is not replaced.
+    FileStatus takeTheFreeName() {
+        const int folder = place_.folder.get();
+        if (::renameat2(folder, name_.constData(), folder, place_.name.constData(),
+                        RENAME_NOREPLACE) != 0) {
+            const int error = errno;
+            if (takesNoRenameFlags(error))
+                return replaceByName();
+            return error == EEXIST ? FileStatus(FileError{FileError::Kind::Replaced, {}})
+                                   : FileStatus(systemError(error));
+        }
+        name_.clear();
+        pending_.reset();
+        return std::nullopt;
+    }
+
+    // Where the file system can neither swap nor refuse to replace, a plain rename: what is put
+    // under the name between stillTheSame() and the rename is replaced.
+    FileStatus replaceByName() {
         if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
                        place_.name.constData()) != 0)
             return systemError(errno);
         name_.clear();
         pending_.reset();
-        // So that the new name, too, survives a power cut; some file systems cannot sync a folder.
-        const Descriptor synced(
-            ::openat(place_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (synced.get() >= 0)
-            ::fsync(synced.get());
         return std::nullopt;
+    }
+
+    // So that the new name, too, survives a power cut. Some file systems cannot sync a folder;
+    // one that fails to is told.
+    FileStatus syncFolder() const {
+        const Descriptor folder(
+            ::openat(place_.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() < 0)
+            return std::nullopt;
+        int result;
+        do
+            result = ::fsync(folder.get());
+        while (result != 0 && errno == EINTR);
+        if (result == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+            return std::nullopt;
+        return FileError{FileError::Kind::FolderNotSynced, systemError(errno).reason};
     }
 
     // Every name of the file sees the new text: the old bytes go to a backup, synced, before the
@@ -356,13 +452,14 @@ private:
         Created backup;
         if (const int error = createBeside(place_, 0600, backup))
             return systemError(error);
-        std::optional<PendingFile> pendingBackup;
-        if (!backup.name.isEmpty())
-            pendingBackup.emplace(backup.path);
+        // Returns 0, or the system's error number.
         const auto dropBackup = [&] {
-            if (!backup.name.isEmpty())
-                ::unlinkat(place_.folder.get(), backup.name.constData(), 0);
+            return backup.name.isEmpty() ||
+                           ::unlinkat(place_.folder.get(), backup.name.constData(), 0) == 0
+                       ? 0
+                       : errno;
         };
+        const auto backupName = [&] { return codec_.decode(backup.path).text.toStdU16String(); };
         FileStatus saved = rewind(target);
         if (!saved)
             saved = copyRest(target, backup.fd.get());
@@ -370,12 +467,9 @@ private:
             saved = syncToDisk(backup.fd.get());
         // The backup is named before the first byte goes over the old text, so that whatever ends
         // the program then, the old text stays beside the file.
-        if (!saved && backup.name.isEmpty()) {
+        if (!saved && backup.name.isEmpty())
             if (const int error = nameBeside(place_, backup))
                 saved = systemError(error);
-            else
-                pendingBackup.emplace(backup.path);
-        }
         if (saved) {
             dropBackup();
             return saved;
@@ -391,7 +485,11 @@ private:
         if (!failure)
             failure = syncToDisk(target);
         if (!failure) {
-            dropBackup();
+            if (const int error = dropBackup()) {
+                backup.pending.reset();
+                return FileError{FileError::Kind::BackupNotRemoved,
+                                 backupName() + u"\n" + systemError(error).reason};
+            }
             return std::nullopt;
         }
         FileStatus restored = rewind(target);
@@ -406,21 +504,20 @@ private:
             return failure;
         }
         // The old text is in the backup alone now: it stays, and the message names it.
-        pendingBackup.reset();
-        const std::u16string backupName = codec_.decode(backup.path).text.toStdU16String();
+        backup.pending.reset();
         if (const int signal = held.arrived())
             tellBeforeTheEnd(codec_,
                              messages::endedWithBackupKept(
                                  codec_.decode(place_.pathOf(place_.name)).text.toStdU16String(),
-                                 signalName(signal), backupName));
-        return FileError{FileError::Kind::BackupKept, backupName + u"\n" + failure->reason};
+                                 signalName(signal), backupName()));
+        return FileError{FileError::Kind::BackupKept, backupName() + u"\n" + failure->reason};
     }
 
     const Place place_;
     const std::optional<Opened> old_;
     Descriptor fd_;
     QByteArray name_; // the new file's, once it has one, until it takes the target's place
-    std::optional<PendingFile> pending_;
+    std::unique_ptr<PendingFile> pending_;
     const TextCodec codec_;
 };
 

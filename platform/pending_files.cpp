@@ -28,8 +28,8 @@ struct Pending {
     Slot entries[kSlots];
     std::mutex claiming;
     struct sigaction previous[NSIG];
-    std::atomic<bool> holding{false}; // a SignalsHeld lives
-    std::atomic<int> held{0};         // the first signal that came meanwhile
+    std::atomic<int> holding{0}; // how many SignalsHeld live
+    std::atomic<int> held{0};    // the first signal that came meanwhile
 };
 
 Pending &pending() {
@@ -49,7 +49,7 @@ void endProgram(int signal) {
 
 extern "C" void removePendingFiles(int signal) {
     Pending &state = pending();
-    if (state.holding.load()) {
+    if (state.holding.load() > 0) {
         int none = 0;
         state.held.compare_exchange_strong(none, signal);
         return;
@@ -106,13 +106,17 @@ void PendingFile::release() {
 
 SignalsHeld::SignalsHeld() {
     installHandlersOnce();
-    pending().held.store(0);
-    pending().holding.store(true);
+    Pending &state = pending();
+    if (state.holding.load() == 0)
+        state.held.store(0);
+    state.holding.fetch_add(1);
 }
 
 SignalsHeld::~SignalsHeld() {
     Pending &state = pending();
-    state.holding.store(false);
+    // An outer one still holds what came.
+    if (state.holding.fetch_sub(1) != 1)
+        return;
     if (const int signal = state.held.exchange(0))
         endProgram(signal);
 }

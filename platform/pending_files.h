@@ -26,7 +26,7 @@ private:
 // While it lives, SIGTERM, SIGINT and SIGHUP do not end the program at once: one that comes is
 // noted, so that work that must not stop halfway (writing over the only copy of a text but for its
 // backup) can put things back first. When it goes, a signal noted meanwhile ends the program as it
-// would have, pending files removed.
+// would have, pending files removed. One may live inside another: the outermost ends it.
 class SignalsHeld {
 public:
     SignalsHeld();

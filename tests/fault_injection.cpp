@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,8 @@ struct State {
     bool inHook = false;
     bool interrupted[kCallKinds] = {}; // the last call of the kind was interrupted
     std::vector<std::string> calls;
+    std::vector<std::string> probed;
+    bool renamed = false; // a rename has started
 };
 
 State &state() {
@@ -71,23 +75,48 @@ std::optional<std::string> targeted(int fd) {
     return name;
 }
 
-// Whether a path opened relative to a folder's descriptor is below the armed folder.
-bool targeted(int folder, const char *path) {
+// The name in the armed folder of a path relative to a folder's descriptor, or nothing when it is
+// not below the armed folder.
+std::optional<std::string> nameAt(int folder, const char *path) {
     if (!state().armed || state().inHook)
-        return false;
+        return std::nullopt;
     if (path[0] == '/')
-        return nameBelow(path).has_value();
+        return nameBelow(path);
     std::string base;
     if (folder == AT_FDCWD) {
         char cwd[PATH_MAX];
         if (!getcwd(cwd, sizeof cwd))
-            return false;
+            return std::nullopt;
         base = cwd;
     } else {
         base = pathOf(folder);
     }
-    const std::string full = std::strcmp(path, ".") == 0 ? base : base + "/" + path;
-    return nameBelow(full).has_value();
+    return nameBelow(std::strcmp(path, ".") == 0 ? base : base + "/" + path);
+}
+
+// Notes a call that went through on the folder or below it, and raises the plan's signal as the
+// call it names returns.
+void probe(const char *call, const std::string &name) {
+    State &s = state();
+    s.probed.push_back(std::string(call) + " " + name);
+    if (s.plan.signalAfter != 0 && int(s.probed.size()) == s.plan.signalAfter) {
+        const int error = errno;
+        s.inHook = true;
+        std::raise(s.plan.signal);
+        s.inHook = false;
+        errno = error;
+    }
+}
+
+// Runs the plan's hook as the first rename starts.
+void atRename() {
+    State &s = state();
+    if (!s.plan.hookAtRename || s.renamed || !s.plan.hook)
+        return;
+    s.renamed = true;
+    s.inHook = true;
+    s.plan.hook();
+    s.inHook = false;
 }
 
 // Every other call of a kind is interrupted when the plan says so: each is tried again once.
@@ -103,7 +132,17 @@ bool interrupt(Call call) {
 }
 
 template <typename System> int plannedSync(int fd, System *system) {
-    const std::optional<std::string> name = targeted(fd);
+    const std::optional<std::string> name =
+        state().armed && !state().inHook ? nameBelow(pathOf(fd)) : std::optional<std::string>();
+    if (name && name->empty()) {
+        if (state().plan.folderSyncError != 0) {
+            errno = state().plan.folderSyncError;
+            return -1;
+        }
+        const int result = system(fd);
+        probe("fsync", "");
+        return result;
+    }
     if (!name)
         return system(fd);
     if (interrupt(kSync))
@@ -115,6 +154,7 @@ template <typename System> int plannedSync(int fd, System *system) {
     const int result = system(fd);
     if (result == 0)
         state().calls.push_back("sync " + *name);
+    probe("fsync", *name);
     return result;
 }
 
@@ -156,6 +196,7 @@ extern "C" ssize_t write(int fd, const void *data, size_t size) {
         s.inHook = false;
         errno = error;
     }
+    probe("write", *name);
     return written;
 }
 
@@ -166,7 +207,9 @@ extern "C" ssize_t read(int fd, void *data, size_t size) {
     if (interrupt(kRead))
         return -1;
     const std::size_t chunk = state().plan.readChunk;
-    return system(fd, data, chunk != 0 && size > chunk ? chunk : size);
+    const ssize_t result = system(fd, data, chunk != 0 && size > chunk ? chunk : size);
+    probe("read", *targeted(fd));
+    return result;
 }
 
 // The mode is there only for a file that open may create.
@@ -181,15 +224,18 @@ extern "C" int openat(int folder, const char *path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (targeted(folder, path)) {
-        if (interrupt(kOpen))
-            return -1;
-        if ((flags & O_TMPFILE) == O_TMPFILE && state().plan.unnamedError != 0) {
-            errno = state().plan.unnamedError;
-            return -1;
-        }
+    const std::optional<std::string> name = nameAt(folder, path);
+    if (!name)
+        return system(folder, path, flags, mode);
+    if (interrupt(kOpen))
+        return -1;
+    if ((flags & O_TMPFILE) == O_TMPFILE && state().plan.unnamedError != 0) {
+        errno = state().plan.unnamedError;
+        return -1;
     }
-    return system(folder, path, flags, mode);
+    const int result = system(folder, path, flags, mode);
+    probe("openat", *name);
+    return result;
 }
 
 // open is openat from the working folder.
@@ -214,17 +260,101 @@ extern "C" int fdatasync(int fd) {
 extern "C" int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags) {
     static auto *const system =
         real<int(int, const char *, const void *, size_t, int)>("fsetxattr");
-    if (targeted(fd) && state().plan.attributeError != 0) {
+    const std::optional<std::string> file = targeted(fd);
+    if (!file)
+        return system(fd, name, value, size, flags);
+    if (state().plan.attributeError != 0) {
         errno = state().plan.attributeError;
         return -1;
     }
-    return system(fd, name, value, size, flags);
+    const int result = system(fd, name, value, size, flags);
+    probe("fsetxattr", *file);
+    return result;
+}
+
+extern "C" ssize_t flistxattr(int fd, char *names, size_t size) {
+    static auto *const system = real<ssize_t(int, char *, size_t)>("flistxattr");
+    const std::optional<std::string> file = targeted(fd);
+    if (!file)
+        return system(fd, names, size);
+    if (state().plan.listError != 0) {
+        errno = state().plan.listError;
+        return -1;
+    }
+    const ssize_t result = system(fd, names, size);
+    probe("flistxattr", *file);
+    return result;
+}
+
+extern "C" ssize_t listxattr(const char *path, char *names, size_t size) {
+    static auto *const system = real<ssize_t(const char *, char *, size_t)>("listxattr");
+    const std::optional<std::string> file = nameAt(AT_FDCWD, path);
+    if (!file)
+        return system(path, names, size);
+    if (state().plan.listError != 0) {
+        errno = state().plan.listError;
+        return -1;
+    }
+    const ssize_t result = system(path, names, size);
+    probe("listxattr", *file);
+    return result;
+}
+
+extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) {
+    static auto *const system = real<int(int, const char *, int, const char *, int)>("linkat");
+    const std::optional<std::string> name = nameAt(toFolder, to);
+    const int result = system(fromFolder, from, toFolder, to, flags);
+    if (name)
+        probe("linkat", *name);
+    return result;
+}
+
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to,
+                         unsigned int flags) {
+    static auto *const system =
+        real<int(int, const char *, int, const char *, unsigned int)>("renameat2");
+    const std::optional<std::string> name = nameAt(fromFolder, from);
+    if (!name)
+        return system(fromFolder, from, toFolder, to, flags);
+    atRename();
+    if (flags != 0 && state().plan.renameFlagsError != 0) {
+        errno = state().plan.renameFlagsError;
+        return -1;
+    }
+    const int result = system(fromFolder, from, toFolder, to, flags);
+    probe("renameat2", *name);
+    return result;
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to) {
+    static auto *const system = real<int(int, const char *, int, const char *)>("renameat");
+    const std::optional<std::string> name = nameAt(fromFolder, from);
+    if (!name)
+        return system(fromFolder, from, toFolder, to);
+    atRename();
+    const int result = system(fromFolder, from, toFolder, to);
+    probe("renameat", *name);
+    return result;
+}
+
+extern "C" int unlinkat(int folder, const char *path, int flags) {
+    static auto *const system = real<int(int, const char *, int)>("unlinkat");
+    const std::optional<std::string> name = nameAt(folder, path);
+    if (!name)
+        return system(folder, path, flags);
+    if (state().plan.removeError != 0) {
+        errno = state().plan.removeError;
+        return -1;
+    }
+    const int result = system(folder, path, flags);
+    probe("unlinkat", *name);
+    return result;
 }
 
 namespace faults {
 
 Injection::Injection(const std::string &folder, const Plan &plan) {
-    state() = {true, folder, plan, 0, false, {}, {}};
+    state() = {true, folder, plan, 0, false, {}, {}, {}, false};
 }
 
 Injection::~Injection() {
@@ -237,6 +367,10 @@ int Injection::writes() const {
 
 std::vector<std::string> Injection::calls() const {
     return state().calls;
+}
+
+std::vector<std::string> Injection::probed() const {
+    return state().probed;
 }
 
 } // namespace faults

@@ -4,7 +4,8 @@
 
 // Faults injected into the system calls that open, read, write and sync files below one folder, to
 // show what a save does when the disk fails under it. The test program itself stands in for open,
-// openat, read, write, fsync, fdatasync and fsetxattr; calls on any other file, and all calls while
+// openat, read, write, fsync, fdatasync, fsetxattr, flistxattr, listxattr, linkat, renameat,
+// renameat2 and unlinkat; calls on any other file, and all calls while
 // nothing is armed, go straight through to the system.
 #include <cstddef>
 #include <functional>
@@ -40,6 +41,21 @@ struct Plan {
     // Making an unnamed file in the folder fails with this error (a file system without them);
     // 0: it succeeds.
     int unnamedError = 0;
+    // Listing a file's extended attributes fails with this error; 0: it succeeds.
+    int listError = 0;
+    // Removing a file below the folder fails with this error; 0: it succeeds.
+    int removeError = 0;
+    // Syncing the folder itself fails with this error; 0: it succeeds.
+    int folderSyncError = 0;
+    // A rename with flags (a swap, or one that may replace nothing) fails with this error, as on
+    // a file system that takes none; 0: it goes through.
+    int renameFlagsError = 0;
+    // Runs hook as the first rename in the folder starts, before it goes through.
+    bool hookAtRename = false;
+    // Raises this signal as the call counted from 1 as signalAfter returns, of all the calls on
+    // the folder and below it that the program stands in for (probed() lists them); 0: none.
+    int signalAfter = 0;
+    int signal = 0;
 };
 
 // Arms a plan for the files below a folder for as long as it lives.
@@ -55,6 +71,9 @@ public:
     // The writes and syncs that went through so far, in order, as "write NAME" or "sync NAME",
     // NAME being the file's name in the folder (a temporary one's too).
     std::vector<std::string> calls() const;
+    // Every call on the folder or below it so far, in order, as "linkat NAME": the call and the
+    // name in the folder it named ("" for the folder itself; for a rename, the name it took away).
+    std::vector<std::string> probed() const;
 };
 
 } // namespace faults

@@ -3,11 +3,14 @@
 // Save As when the disk fails under it: whatever fails, and wherever, the old file stays byte for
 // byte as it was, no temporary file is left, and the message names the file and the system's
 // reason.
+#include "files/create_command.h"
+#include "script/script_options.h"
 #include "tests/design.h"
 #include "tests/fault_injection.h"
 #include "tests/file_fixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -108,6 +111,17 @@ private slots:
     void savesThroughInterruptedAndShortCalls();
     void syncsTheBackupBeforeWritingOverTheOldText();
     void refusesToDropAnAttribute();
+    void refusesWhenTheAttributesCannotBeRead_data();
+    void refusesWhenTheAttributesCannotBeRead();
+    void aSignalAtAnyCallLeavesNothingBeside_data();
+    void aSignalAtAnyCallLeavesNothingBeside();
+    void killedAtAnyCallLeavesAFileBesideOnlyWhileItTakesTheName_data();
+    void killedAtAnyCallLeavesAFileBesideOnlyWhileItTakesTheName();
+    void refusesAFilePutWhereNoneWas();
+    void savesWhereTheFileSystemCannotSwap_data();
+    void savesWhereTheFileSystemCannotSwap();
+    void tellsWhatASaveLeftUndone_data();
+    void tellsWhatASaveLeftUndone();
 
 private:
     void saveFails(const QString &folder, const QString &reason, const QStringList &files);
@@ -117,8 +131,16 @@ private:
     void bothNamesHoldTheOldText();
     // The one file beside kept.cfg and other.cfg.
     QString backupOfTheOldText() const;
-    // Runs interrupted_save over file with these arguments after its name.
-    ChildEnd interruptedSave(const QString &file, const QList<QByteArray> &arguments);
+    // Runs interrupted_save over file with these arguments after its name; errorOutput is what it
+    // wrote to stream.
+    ChildEnd interruptedSave(const QString &file, const QList<QByteArray> &arguments,
+                             int stream = STDERR_FILENO);
+    // kept.cfg as the target is: "none" (no file), "one name" or "two names" (and other.cfg);
+    // returns the files in the folder then.
+    QStringList makeTarget(const QString &target);
+    // The calls of a whole save of "set name new" over the target, in order, as interrupted_save
+    // lists them.
+    QStringList callsOfASave(const QString &target, const QList<QByteArray> &options);
 
     QString where_; // the folder as the system names it
 };
@@ -337,7 +359,8 @@ QString TestFileFaults::backupOfTheOldText() const {
                              : u"<no single backup: %1>"_s.arg(names.join(u", "));
 }
 
-ChildEnd TestFileFaults::interruptedSave(const QString &file, const QList<QByteArray> &arguments) {
+ChildEnd TestFileFaults::interruptedSave(const QString &file, const QList<QByteArray> &arguments,
+                                         int stream) {
     int errorPipe[2];
     if (::pipe(errorPipe) != 0)
         return {};
@@ -348,7 +371,7 @@ ChildEnd TestFileFaults::interruptedSave(const QString &file, const QList<QByteA
     argv.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(errorPipe[1], STDERR_FILENO);
+        ::dup2(errorPipe[1], stream);
         ::execv(INTERRUPTED_SAVE, const_cast<char *const *>(argv.data()));
         ::_exit(127);
     }
@@ -372,16 +395,23 @@ void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack_data() {
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("diskFails"); // every write after the signal's fails
-    QTest::newRow("SIGTERM") << "TERM"_ba << SIGTERM << false;
-    QTest::newRow("SIGINT") << "INT"_ba << SIGINT << false;
-    QTest::newRow("SIGHUP") << "HUP"_ba << SIGHUP << false;
-    QTest::newRow("SIGTERM, and the old text cannot be put back") << "TERM"_ba << SIGTERM << true;
+    QTest::addColumn<QString>("named");  // as the message names the signal
+    QTest::newRow("SIGTERM") << "TERM"_ba << SIGTERM << false << u"SIGTERM"_s;
+    QTest::newRow("SIGINT") << "INT"_ba << SIGINT << false << u"SIGINT"_s;
+    QTest::newRow("SIGHUP") << "HUP"_ba << SIGHUP << false << u"SIGHUP"_s;
+    QTest::newRow("SIGTERM, and the old text cannot be put back")
+        << "TERM"_ba << SIGTERM << true << u"SIGTERM"_s;
+    QTest::newRow("SIGINT, and the old text cannot be put back")
+        << "INT"_ba << SIGINT << true << u"SIGINT"_s;
+    QTest::newRow("SIGHUP, and the old text cannot be put back")
+        << "HUP"_ba << SIGHUP << true << u"SIGHUP"_s;
 }
 
 void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack() {
     QFETCH(QByteArray, signal);
     QFETCH(int, number);
     QFETCH(bool, diskFails);
+    QFETCH(QString, named);
 
     linkTwoNames();
     QList<QByteArray> arguments{signal, "in-place"};
@@ -400,8 +430,7 @@ void TestFileFaults::aSignalDuringTheInPlaceWritePutsTheOldTextBack() {
     QCOMPARE(readBytes(backup), kOldOfTwoNames);
     const QString told = QString::fromUtf8(end.errorOutput);
     QVERIFY2(told.contains(u"Could not save \u201c"_s + where_ +
-                           u"/kept.cfg\u201d: the program was "
-                           u"ended by SIGTERM."_s) &&
+                           u"/kept.cfg\u201d: the program was ended by "_s + named + u"."_s) &&
                  told.contains(u"the old text is kept in \u201c"_s + backup + u"\u201d"_s),
              qPrintable(told));
 }
@@ -430,22 +459,28 @@ void TestFileFaults::killedMidSaveKeepsTheOldTextInAFile() {
         bothNamesHoldTheOldText();
 }
 
-// Another program moves the file away while the new one is being written, and puts something else
-// under its name: the save refuses rather than write to what it never opened.
+// Another program moves the file away while the new one is being written, or as it is about to
+// take the file's name, and puts something else under its name: the save refuses rather than
+// write to what it never opened, or replace it.
 void TestFileFaults::refusesAFileSwappedDuringTheSave_data() {
     QTest::addColumn<bool>("twoNames"); // written in place; else replaced
     QTest::addColumn<QString>("swap");
+    QTest::addColumn<bool>("atRename"); // else as the first write of the new file is done
+    const QStringList swaps{u"a link to another file"_s, u"a named pipe"_s,
+                            u"a link to /dev/zero"_s, u"another file"_s};
     for (const bool twoNames : {false, true}) {
         const char *const how = twoNames ? "two names" : "one name";
-        for (const QString &swap : {u"a link to another file"_s, u"a named pipe"_s,
-                                    u"a link to /dev/zero"_s, u"another file"_s})
-            QTest::addRow("%s, %s", how, qPrintable(swap)) << twoNames << swap;
+        for (const QString &swap : swaps)
+            QTest::addRow("%s, %s", how, qPrintable(swap)) << twoNames << swap << false;
     }
+    for (const QString &swap : swaps)
+        QTest::addRow("one name, %s, at the rename", qPrintable(swap)) << false << swap << true;
 }
 
 void TestFileFaults::refusesAFileSwappedDuringTheSave() {
     QFETCH(bool, twoNames);
     QFETCH(QString, swap);
+    QFETCH(bool, atRename);
 
     const QString kept = where_ + "/kept.cfg", moved = where_ + "/moved.cfg";
     const QString victim = where_ + "/victim.txt";
@@ -462,7 +497,10 @@ void TestFileFaults::refusesAFileSwappedDuringTheSave() {
     editor.SetText(kNewOfTwoNames);
     const QByteArray keptName = QFile::encodeName(kept);
     faults::Plan plan;
-    plan.hookAfter = 1; // the first write of the new file
+    if (atRename)
+        plan.hookAtRename = true;
+    else
+        plan.hookAfter = 1; // the first write of the new file
     plan.hook = [&] {
         QVERIFY(QFile::rename(kept, moved));
         if (swap == u"a link to another file")
@@ -585,6 +623,337 @@ void TestFileFaults::refusesToDropAnAttribute() {
         where_,
         u"its access list or extended attributes could not be kept (Operation not supported)"_s,
         {"kept.cfg"});
+}
+
+QStringList TestFileFaults::makeTarget(const QString &target) {
+    const QString kept = where_ + "/kept.cfg";
+    QFile::remove(kept);
+    QFile::remove(where_ + "/other.cfg");
+    if (target == u"none")
+        return {};
+    if (target == u"two names") {
+        linkTwoNames();
+        return {"kept.cfg", "other.cfg"};
+    }
+    writeBytes(kept, kOldOfTwoNames);
+    return {"kept.cfg"};
+}
+
+QStringList TestFileFaults::callsOfASave(const QString &target, const QList<QByteArray> &options) {
+    makeTarget(target);
+    const ChildEnd listed = interruptedSave(
+        where_ + "/kept.cfg", QList<QByteArray>{"-", "calls"} + options, STDOUT_FILENO);
+    if (!WIFEXITED(listed.status) || WEXITSTATUS(listed.status) != 0)
+        return {};
+    return QString::fromUtf8(listed.errorOutput).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// A list of attributes that cannot be read is not an empty list: saved without them, the file
+// would lose its access list and attributes without a word. A file system that has none is saved.
+void TestFileFaults::refusesWhenTheAttributesCannotBeRead_data() {
+    QTest::addColumn<int>("listError");
+    QTest::addColumn<QString>("reason"); // empty: saved
+    QTest::newRow("I/O error") << EIO
+                               << u"its access list or extended attributes could not be kept "
+                                  u"(Input/output error)"_s;
+    QTest::newRow("not supported") << ENOTSUP << QString();
+}
+
+void TestFileFaults::refusesWhenTheAttributesCannotBeRead() {
+    QFETCH(int, listError);
+    QFETCH(QString, reason);
+
+    const QString kept = where_ + "/kept.cfg";
+    writeBytes(kept, kOldFile);
+    const QByteArray name = QFile::encodeName(kept);
+    if (::setxattr(name.constData(), "user.tag", "kept", 4, 0) != 0)
+        QSKIP("the file system here has no extended attributes");
+    // An access list that lets one more user read it: owner rw, user 4242 r, group r, mask r,
+    // others none.
+    const unsigned char acl[] = {2,    0, 0, 0,                          // version
+                                 1,    0, 6, 0, 0xff, 0xff, 0xff, 0xff,  // owner
+                                 2,    0, 4, 0, 0x92, 0x10, 0,    0,     // user 4242
+                                 4,    0, 4, 0, 0xff, 0xff, 0xff, 0xff,  // group
+                                 0x10, 0, 4, 0, 0xff, 0xff, 0xff, 0xff,  // mask
+                                 0x20, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}; // others
+    const bool withAcl =
+        ::setxattr(name.constData(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
+    editor.SetText(u"set name new");
+    faults::Plan plan;
+    plan.listError = listError;
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        if (!reason.isEmpty()) {
+            saveFails(where_, reason, {"kept.cfg"});
+        } else {
+            dialog.choose(kept);
+            QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+            QCOMPARE(readBytes(kept), QByteArray("set name new\r\n"));
+            return;
+        }
+    }
+    char value[16] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.tag", value, sizeof value), 4);
+    QCOMPARE(QByteArray(value), QByteArray("kept"));
+    if (withAcl)
+        QCOMPARE(::getxattr(name.constData(), "system.posix_acl_access", nullptr, 0),
+                 ssize_t(sizeof acl));
+}
+
+// A signal that ends the program at any call of a save (as that call returns) leaves the old file
+// or the new one, and nothing beside it; a file of two names holds one text under both.
+void TestFileFaults::aSignalAtAnyCallLeavesNothingBeside_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("unnamedFiles"); // else the file system makes none
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<int>("number");
+    const std::pair<QByteArray, int> ending[] = {
+        {"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    for (const auto &[signal, number] : ending)
+        for (const bool unnamed : {true, false})
+            for (const QString &target : {u"none"_s, u"one name"_s, u"two names"_s})
+                QTest::addRow("SIG%s, %s%s", signal.constData(), qPrintable(target),
+                              unnamed ? "" : ", no unnamed files")
+                    << target << unnamed << signal << number;
+}
+
+void TestFileFaults::aSignalAtAnyCallLeavesNothingBeside() {
+    QFETCH(QString, target);
+    QFETCH(bool, unnamedFiles);
+    QFETCH(QByteArray, signal);
+    QFETCH(int, number);
+
+    const QList<QByteArray> options =
+        unnamedFiles ? QList<QByteArray>() : QList<QByteArray>{"no-unnamed"};
+    const QStringList calls = callsOfASave(target, options);
+    QVERIFY(calls.size() > 5);
+    const QString kept = where_ + "/kept.cfg";
+    const QByteArray newText = "set name new\r\n";
+    for (int call = 1; call <= calls.size(); ++call) {
+        const QStringList before = makeTarget(target);
+        const QByteArray oldText = readBytes(kept);
+        const ChildEnd end = interruptedSave(
+            kept, QList<QByteArray>{signal, "at", QByteArray::number(call)} + options);
+        const QString at = u"at call %1, %2"_s.arg(call).arg(calls[call - 1]);
+        QVERIFY2(WIFSIGNALED(end.status) && WTERMSIG(end.status) == number,
+                 qPrintable(at + u": ended with status %1"_s.arg(end.status)));
+        const QByteArray text = readBytes(kept);
+        QVERIFY2(text == oldText || text == newText, qPrintable(at + u": "_s + text));
+        if (target == u"two names")
+            QVERIFY2(readBytes(where_ + "/other.cfg") == text, qPrintable(at));
+        const QStringList after = target == u"none" ? QStringList{"kept.cfg"} : before;
+        const QStringList files = QDir(where_).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+        QVERIFY2(files == (text == newText ? after : before),
+                 qPrintable(at + u": "_s + files.join(u", ")));
+    }
+}
+
+// kill -9 gives no chance to clean up: the old file or the new one is at the name, and a file is
+// left beside it only from the moment the new one is named (made, where the file system makes no
+// unnamed file) until the last name it took is given up; that file holds the new text or the old
+// one, whole (or the part of the new one written so far, where it was made with a name).
+void TestFileFaults::killedAtAnyCallLeavesAFileBesideOnlyWhileItTakesTheName_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("unnamedFiles");
+    for (const bool unnamed : {true, false})
+        for (const QString &target : {u"none"_s, u"one name"_s})
+            QTest::addRow("%s%s", qPrintable(target), unnamed ? "" : ", no unnamed files")
+                << target << unnamed;
+}
+
+void TestFileFaults::killedAtAnyCallLeavesAFileBesideOnlyWhileItTakesTheName() {
+    QFETCH(QString, target);
+    QFETCH(bool, unnamedFiles);
+
+    const QList<QByteArray> options =
+        unnamedFiles ? QList<QByteArray>() : QList<QByteArray>{"no-unnamed"};
+    const QStringList calls = callsOfASave(target, options);
+    QVERIFY(!calls.isEmpty());
+    // The first call that names a file of the save's own, and the last that takes one away.
+    const QRegularExpression own(u"^(\\w+) \\.vexlume-[a-z0-9]{8}$"_s);
+    qsizetype named = -1, givenUp = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const QRegularExpressionMatch match = own.match(calls[i]);
+        if (!match.hasMatch())
+            continue;
+        if (named < 0)
+            named = i;
+        if (match.captured(1) == u"unlinkat" || match.captured(1).startsWith(u"renameat"))
+            givenUp = i;
+    }
+    QVERIFY(named >= 0 && givenUp > named);
+    QCOMPARE(calls[named].section(u' ', 0, 0), unnamedFiles ? u"linkat"_s : u"openat"_s);
+    const QString kept = where_ + "/kept.cfg";
+    const QByteArray newText = "set name new\r\n";
+    for (qsizetype call = 0; call < calls.size(); ++call) {
+        const QStringList before = makeTarget(target);
+        const QByteArray oldText = readBytes(kept);
+        const ChildEnd end = interruptedSave(
+            kept, QList<QByteArray>{"KILL", "at", QByteArray::number(call + 1)} + options);
+        const QString at = u"at call %1, %2"_s.arg(call + 1).arg(calls[call]);
+        QVERIFY2(WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL,
+                 qPrintable(at + u": ended with status %1"_s.arg(end.status)));
+        const QByteArray text = readBytes(kept);
+        QVERIFY2(text == oldText || text == newText, qPrintable(at + u": "_s + text));
+        QStringList beside = QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+        beside.removeAll(u"kept.cfg"_s);
+        if (call < named || call >= givenUp) {
+            QVERIFY2(beside.isEmpty(), qPrintable(at + u": "_s + beside.join(u", ")));
+            continue;
+        }
+        QVERIFY2(beside.size() <= 1, qPrintable(at + u": "_s + beside.join(u", ")));
+        if (beside.isEmpty())
+            continue;
+        QVERIFY2(beside[0].startsWith(u".vexlume-"), qPrintable(at + u": "_s + beside[0]));
+        const QByteArray left = readBytes(where_ + "/" + beside[0]);
+        // Where no file is made without a name, the new one has its name while it is written.
+        QVERIFY2(left == newText || (left == oldText && oldText != "<missing>") ||
+                     (!unnamedFiles && newText.startsWith(left)),
+                 qPrintable(at + u": "_s + left));
+        QFile::remove(where_ + "/" + beside[0]);
+    }
+}
+
+// No file had the name when the save began, and another program puts one there as the new file
+// is about to take the name: that file stays, and the save is refused.
+void TestFileFaults::refusesAFilePutWhereNoneWas() {
+    const QString kept = where_ + "/kept.cfg";
+    editor.SetText(kNewOfTwoNames);
+    dialog.choose(kept);
+    faults::Plan plan;
+    plan.hookAtRename = true;
+    plan.hook = [&] { writeBytes(kept, "another file's text\n"); };
+    FileOutcome outcome;
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        outcome = SaveScriptFile(editor, services);
+    }
+    QCOMPARE(outcome, FileOutcome::Failed);
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY2(prompts.errors[0].contains(u"another file took its place while it was being saved"_s),
+             qPrintable(prompts.errors[0]));
+    QCOMPARE(readBytes(kept), QByteArray("another file's text\n"));
+    QCOMPARE(QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{"kept.cfg"});
+}
+
+// A file system that can neither swap two names nor refuse to replace one still saves, by a
+// plain rename.
+void TestFileFaults::savesWhereTheFileSystemCannotSwap_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("error");
+    for (const QString &target : {u"none"_s, u"one name"_s}) {
+        QTest::addRow("%s, flags refused", qPrintable(target)) << target << EINVAL;
+        QTest::addRow("%s, no such call", qPrintable(target)) << target << ENOSYS;
+    }
+}
+
+void TestFileFaults::savesWhereTheFileSystemCannotSwap() {
+    QFETCH(QString, target);
+    QFETCH(int, error);
+
+    makeTarget(target);
+    editor.SetText(kNewOfTwoNames);
+    dialog.choose(where_ + "/kept.cfg");
+    faults::Plan plan;
+    plan.renameFlagsError = error;
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+    }
+    QCOMPARE(prompts.errors, QStringList());
+    QCOMPARE(readBytes(where_ + "/kept.cfg"), QByteArray("set name new\r\n"));
+    QCOMPARE(QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{"kept.cfg"});
+}
+
+// The new text is in the file, but a copy of the old one could not be removed, or the folder not
+// synced: the window warns and counts the script saved; the command line tells it and fails, as a
+// caller that reads only the status must know. A folder the file system cannot sync at all is no
+// fault.
+void TestFileFaults::tellsWhatASaveLeftUndone_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("removeError");
+    QTest::addColumn<int>("folderSyncError");
+    QTest::addColumn<bool>("commandLine");
+    QTest::addColumn<QString>("told"); // the %1 in it: the file left beside; empty: nothing
+    const QString left = u"Saved \u201c%2\u201d, but the copy of its old text beside it, "
+                         u"\u201c%1\u201d, could not be removed: Input/output error."_s;
+    const QString unsynced = u"Saved \u201c%2\u201d, but its folder could not be synced to disk: "
+                             u"Input/output error."_s;
+    for (const bool commandLine : {false, true}) {
+        const char *const where = commandLine ? ", --create --output" : "";
+        QTest::addRow("two names, the backup not removed%s", where)
+            << u"two names"_s << EIO << 0 << commandLine << left;
+        QTest::addRow("one name, the old file not removed%s", where)
+            << u"one name"_s << EIO << 0 << commandLine << left;
+        QTest::addRow("the folder not synced%s", where)
+            << u"one name"_s << 0 << EIO << commandLine << unsynced;
+        QTest::addRow("a new file, the folder not synced%s", where)
+            << u"none"_s << 0 << EIO << commandLine << unsynced;
+        QTest::addRow("a folder that cannot be synced%s", where)
+            << u"one name"_s << 0 << EINVAL << commandLine << QString();
+    }
+}
+
+void TestFileFaults::tellsWhatASaveLeftUndone() {
+    QFETCH(QString, target);
+    QFETCH(int, removeError);
+    QFETCH(int, folderSyncError);
+    QFETCH(bool, commandLine);
+    QFETCH(QString, told);
+
+    const QStringList before = makeTarget(target);
+    const QString kept = where_ + "/kept.cfg";
+    const QByteArray oldText = readBytes(kept);
+    faults::Plan plan;
+    plan.removeError = removeError;
+    plan.folderSyncError = folderSyncError;
+    QString message;
+    {
+        const faults::Injection injection(where_.toStdString(), plan);
+        if (commandLine) {
+            const CommandResult result = createScriptFile(
+                ScriptOptions{u"", u"new", u"1", u"1"}, std::nullopt, kept.toStdU16String(), files);
+            QCOMPARE(result.status,
+                     told.isEmpty() ? CommandResult::Success : CommandResult::WriteFailed);
+            message = QString::fromStdU16String(result.message);
+        } else {
+            editor.SetText(kNewOfTwoNames);
+            dialog.choose(kept);
+            QCOMPARE(SaveScriptFile(editor, services), FileOutcome::Done);
+            QCOMPARE(prompts.errors, QStringList());
+            QVERIFY(prompts.warnings.size() <= 1);
+            message = prompts.warnings.value(0);
+        }
+    }
+    const QByteArray newText =
+        commandLine ? QByteArray("set name new\r\nwait 1\r\n\r\n") : QByteArray("set name new\r\n");
+    QCOMPARE(readBytes(kept), newText);
+    if (target == u"two names")
+        QCOMPARE(readBytes(where_ + "/other.cfg"), newText);
+    QStringList beside = QDir(where_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot);
+    for (const QString &file : {u"kept.cfg"_s, u"other.cfg"_s})
+        beside.removeAll(file);
+    if (told.isEmpty()) {
+        QCOMPARE(message, QString());
+        QCOMPARE(beside, QStringList());
+        return;
+    }
+    if (removeError != 0) {
+        QCOMPARE(beside.size(), 1);
+        QCOMPARE(readBytes(where_ + "/" + beside[0]), oldText);
+        told = told.arg(where_ + "/" + beside[0]);
+    } else {
+        QCOMPARE(beside, QStringList());
+    }
+    told = told.arg(kept);
+    QVERIFY2(message.startsWith(told), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)

@@ -725,5 +725,29 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Der Startwert %1 ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3
+
+Die Datei enthält das Skript; entferne diese Kopie selbst.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2
+
+Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
+    </message>
 </context>
 </TS>

@@ -725,5 +725,29 @@ El archivo del disco no se modificó; el script sigue en el editor.</translation
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>La semilla %1 no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3
+
+El archivo contiene el script; elimina esa copia tú mismo.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2
+
+El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
+    </message>
 </context>
 </TS>

@@ -725,5 +725,29 @@ Le fichier sur le disque n’a pas été modifié ; le script est toujours dans 
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>La graine %1 n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée : %3
+
+Le fichier contient le script ; supprimez vous-même cette copie.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée : %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque : %2
+
+Le fichier contient le script, mais on ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque : %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
+    </message>
 </context>
 </TS>

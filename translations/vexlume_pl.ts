@@ -738,5 +738,29 @@ Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Ziarno %1 nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3
+
+Plik zawiera skrypt; usuń tę kopię samodzielnie.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2
+
+Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
+    </message>
 </context>
 </TS>

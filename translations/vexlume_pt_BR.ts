@@ -725,5 +725,29 @@ O arquivo no disco não foi alterado; o script continua no editor.</translation>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>A semente %1 não é um número inteiro de 0 a 4294967295 escrito com os dígitos 0 a 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>%1 foi salvo, mas a cópia do texto antigo ao lado dele, %2, não pôde ser removida: %3
+
+O arquivo contém o script; remova essa cópia você mesmo.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>%1 foi salvo, mas a cópia do texto antigo ao lado dele, %2, não pôde ser removida: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>%1 foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2
+
+O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>%1 foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2 Não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
+    </message>
 </context>
 </TS>

@@ -738,5 +738,29 @@ The file on disk was not changed; the script is still in the editor.</source>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Зерно %1 не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
     </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+
+The file holds the script; remove that copy yourself.</source>
+        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3
+
+Файл содержит скрипт; удалите эту копию сами.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
+        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2
+
+The file holds the script, but whether the save would survive a power cut now is not known.</source>
+        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2
+
+Файл содержит скрипт, но неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
+    </message>
 </context>
 </TS>
