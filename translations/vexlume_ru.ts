@@ -738,5 +738,9 @@ The file on disk was not changed; the script is still in the editor.</source>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Зерно %1 не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
     </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 мин %4 с при %5</translation>
+    </message>
 </context>
 </TS>
