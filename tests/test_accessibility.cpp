@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -72,6 +73,7 @@ private slots:
     void playersNameIsText();
     void previewIsAnnounced_data();
     void previewIsAnnounced();
+    void aboutTitleReadsAsOneTitle();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
@@ -250,6 +252,14 @@ void TestAccessibility::previewIsAnnounced() {
     QCOMPARE(accessible(preview)->role(), QAccessible::ToolTip);
     QTRY_VERIFY(wasHeard(preview, QAccessible::ObjectShow,
                          [&](const Heard &item) { return item.name == told; }));
+}
+
+// About's title is one line to a screen reader: the spaces that wrap it on screen are not read.
+void TestAccessibility::aboutTitleReadsAsOneTitle() {
+    Form2 about;
+    QAccessibleInterface *iface = accessible(about.findChild<QLabel *>("Label1"));
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), u"Vexlume Flashing Name Script Maker"_s);
 }
 
 QTEST_MAIN(TestAccessibility)
