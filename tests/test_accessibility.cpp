@@ -5,6 +5,7 @@
 // events sent as the caret, the selection and the name preview change.
 #include "platform/picture_box.h"
 #include "tests/form1_fixture.h"
+#include "ui/colour_names_dialog.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
@@ -73,6 +74,8 @@ private slots:
     void playersNameIsText();
     void previewIsAnnounced_data();
     void previewIsAnnounced();
+    void swatchesSayEachThingOnce_data();
+    void swatchesSayEachThingOnce();
     void aboutTitleReadsAsOneTitle();
 
 private:
@@ -252,6 +255,39 @@ void TestAccessibility::previewIsAnnounced() {
     QCOMPARE(accessible(preview)->role(), QAccessible::ToolTip);
     QTRY_VERIFY(wasHeard(preview, QAccessible::ObjectShow,
                          [&](const Heard &item) { return item.name == told; }));
+}
+
+// A swatch is read by its code and colour, and described by what a press does, not once more
+// by its name.
+void TestAccessibility::swatchesSayEachThingOnce_data() {
+    QTest::addColumn<bool>("inColourNames");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("red") << false << u"Picture2"_s << u"^1 (red)"_s
+                         << u"Puts its code in at the caret"_s;
+    QTest::newRow("dark red") << false << u"Picture7"_s << u"^6 (dark red)"_s
+                              << u"Puts its code in at the caret"_s;
+    QTest::newRow("black") << false << u"Picture11"_s << u"^0 (black)"_s
+                           << u"Puts its code in at the caret"_s;
+    QTest::newRow("Colour names, red")
+        << true << u"Picture2"_s << u"^1 (red)"_s << u"Adds its colour to the end of the list"_s;
+    QTest::newRow("Colour names, black")
+        << true << u"Picture11"_s << u"^0 (black)"_s << u"Adds its colour to the end of the list"_s;
+}
+
+void TestAccessibility::swatchesSayEachThingOnce() {
+    QFETCH(bool, inColourNames);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    ColourNamesDialog dialog;
+    QWidget *owner = inColourNames ? static_cast<QWidget *>(&dialog) : form;
+    QAccessibleInterface *iface = accessible(owner->findChild<PictureBox *>(control));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
 // About's title is one line to a screen reader: the spaces that wrap it on screen are not read.

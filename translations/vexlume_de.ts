@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Die ersten drei Namen</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Hängt diese Farbe an das Ende der Liste an</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Fügt diesen Code am Cursor ein</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Los tres primeros nombres</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Añade este color al final de la lista</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Inserta este código en la posición del cursor</translation>
     </message>
 </context>
 <context>

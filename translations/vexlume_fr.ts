@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Les trois premiers noms</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Ajoute cette couleur à la fin de la liste</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Insère ce code à la position du curseur</translation>
     </message>
 </context>
 <context>

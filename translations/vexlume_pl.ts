@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Pierwsze trzy nicki</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Dodaje ten kolor na koniec listy</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Czekanie</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Wstawia ten kod w miejscu kursora</translation>
     </message>
 </context>
 <context>

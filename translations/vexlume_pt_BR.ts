@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Os três primeiros nomes</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Adiciona esta cor ao fim da lista</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Insere este código na posição do cursor</translation>
     </message>
 </context>
 <context>

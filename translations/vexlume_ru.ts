@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Первые три имени</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Добавляет этот цвет в конец списка</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Вставляет этот код в позицию курсора</translation>
     </message>
 </context>
 <context>

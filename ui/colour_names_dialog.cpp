@@ -151,7 +151,8 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     layout->addWidget(new QLabel(tr("Colours, in order (a click adds one)"), this));
     auto *swatches = new QHBoxLayout;
     for (const ColourSwatch &swatch : kPalette) {
-        PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch), this);
+        PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch),
+                                        tr("Adds its colour to the end of the list"), this);
         box->setFixedSize(kSwatch, kSwatch);
         connect(box, &PictureBox::clicked, this,
                 [this, digit = swatch.code[1]] { addColour(digit); });
