@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vexlume;
@@ -77,6 +78,7 @@ private slots:
     void swatchesSayEachThingOnce_data();
     void swatchesSayEachThingOnce();
     void aboutTitleReadsAsOneTitle();
+    void chosenColoursAreReadByTheirNames();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
@@ -296,6 +298,28 @@ void TestAccessibility::aboutTitleReadsAsOneTitle() {
     QAccessibleInterface *iface = accessible(about.findChild<QLabel *>("Label1"));
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), u"Vexlume Flashing Name Script Maker"_s);
+}
+
+// Colour names' strip of chosen colours is text that names them in their order, in words.
+void TestAccessibility::chosenColoursAreReadByTheirNames() {
+    ColourNamesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *strip = dialog.findChild<QWidget *>("colours");
+    QAccessibleInterface *iface = accessible(strip);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name),
+             u"Colours: red, green, yellow, blue, cyan, dark red, white"_s);
+    dialog.findChild<QPushButton *>("clear")->click();
+    QCOMPARE(iface->text(QAccessible::Name), u"Colours: none"_s);
+    heard().clear();
+    for (const char *control : {"Picture2", "Picture3", "Picture4", "Picture2"})
+        QTest::mouseClick(dialog.findChild<PictureBox *>(control), Qt::LeftButton);
+    QCOMPARE(iface->text(QAccessible::Name), u"Colours: red, green, yellow, red"_s);
+    QVERIFY(wasHeard(strip, QAccessible::NameChanged, [](const Heard &item) {
+        return item.name == u"Colours: red, green, yellow, red"_s;
+    }));
 }
 
 QTEST_MAIN(TestAccessibility)
