@@ -5,10 +5,9 @@
 #include "files/translation.h"
 #include "script/flash_script.h"
 #include "script/script_buffer.h"
+#include "script/timeline.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <utility>
 
 namespace vexlume::messages {
@@ -41,12 +40,10 @@ std::u16string number(std::int64_t value) {
     return {digits.begin(), digits.end()};
 }
 
-// With two decimals and a point, whatever the locale: "1.67".
-std::u16string decimal(double value) {
-    std::array<char, 400> digits; // room for the largest double written out in full
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                       std::chars_format::fixed, 2);
-    return {digits.data(), written.ptr};
+// Hundredths of a second as seconds with two decimals and a point, whatever the locale: "1.67".
+std::u16string seconds(unsigned hundredths) {
+    const unsigned cents = hundredths % 100;
+    return number(hundredths / 100) + (cents < 10 ? u".0" : u".") + number(cents);
 }
 
 // The two parts of a reason that names a file or folder: the name, and the system's own reason
@@ -157,13 +154,21 @@ std::u16string playedLength(std::size_t length, std::size_t shown) {
 }
 
 std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond) {
-    return filledIn(
-        translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 s at %4")),
-        {translated(VEXLUME_TEXT_N("vexlume::messages", "%n names"), names, "%n name"),
-         translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames"), frames, "%n frame"),
-         decimal(double(frames) / framesPerSecond),
-         translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames per second"),
-                    std::uint64_t(framesPerSecond), "%n frame per second")});
+    const std::u16string namesText =
+        translated(VEXLUME_TEXT_N("vexlume::messages", "%n names"), names, "%n name");
+    const std::u16string framesText =
+        translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames"), frames, "%n frame");
+    const std::u16string rateText =
+        translated(VEXLUME_TEXT_N("vexlume::messages", "%n frames per second"),
+                   std::uint64_t(framesPerSecond), "%n frame per second");
+    const PlayingTime time = playingTime(frames, unsigned(framesPerSecond));
+    if (time.minutes == 0)
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 s at %4")),
+                        {namesText, framesText, seconds(time.hundredths), rateText});
+    // A minute or more as a player reads it: "91 min 2.67 s".
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 min %4 s at %5")),
+                    {namesText, framesText, number(std::int64_t(time.minutes)),
+                     seconds(time.hundredths), rateText});
 }
 
 namespace {

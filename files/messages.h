@@ -48,7 +48,8 @@ std::u16string colourNamesProgress();
 std::u16string codeInsideCommand();
 
 // What Play tells of the name shown, "14 characters (12 shown)", and of the whole script at a
-// rate, "10 names, 100 frames: 1.67 s at 60 frames per second".
+// rate, "10 names, 100 frames: 1.67 s at 60 frames per second" (from a minute on "… 91 min 2.67 s
+// at …").
 std::u16string playedLength(std::size_t length, std::size_t shown);
 std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond);
 

@@ -6,10 +6,16 @@
 
 namespace vexlume {
 
-std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
+const ColourSwatch *swatchOfDigit(char16_t digit) {
     for (const ColourSwatch &swatch : kPalette)
         if (swatch.code[1] == digit)
-            return swatch.rgb;
+            return &swatch;
+    return nullptr;
+}
+
+std::optional<std::uint32_t> colourOfDigit(char16_t digit) {
+    if (const ColourSwatch *swatch = swatchOfDigit(digit))
+        return swatch->rgb;
     return std::nullopt;
 }
 

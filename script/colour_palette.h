@@ -39,6 +39,8 @@ inline constexpr std::array<ColourSwatch, 10> kPalette{{
     {"Picture11", u"^0", 0x000000, VEXLUME_TEXT("vexlume::Colours", "black"), 5040},
 }};
 
+// The swatch of the code of a digit ("^1": the red one), or none for a character that is no digit.
+const ColourSwatch *swatchOfDigit(char16_t digit);
 // The colour of the code of a digit ("^1" is red), or nothing for a character that is no digit.
 std::optional<std::uint32_t> colourOfDigit(char16_t digit);
 

@@ -77,4 +77,16 @@ Timeline scriptTimeline(std::u16string_view text) {
     return timeline;
 }
 
+PlayingTime playingTime(std::uint64_t frames, unsigned framesPerSecond) {
+    // Whole seconds first, so that no count of frames can overflow; the rest is below a second.
+    const std::uint64_t seconds = frames / framesPerSecond;
+    const std::uint64_t rest = frames % framesPerSecond;
+    const auto parts =
+        unsigned((rest * 200 + framesPerSecond) / (2 * std::uint64_t(framesPerSecond)));
+    PlayingTime time{seconds / 60, unsigned(seconds % 60) * 100 + parts};
+    if (time.hundredths == 6000) // 59.995 s and on make a whole minute
+        time = {time.minutes + 1, 0};
+    return time;
+}
+
 } // namespace vexlume

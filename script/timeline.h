@@ -32,4 +32,13 @@ struct Timeline {
 // is none. Waits before the first name hold nothing. Counts too large are held at the largest.
 Timeline scriptTimeline(std::u16string_view text);
 
+// How long frames last at a rate (frames per second, at least 1), to the nearest hundredth of a
+// second, a half rounded up: whole minutes, and the hundredths of a second past them.
+struct PlayingTime {
+    std::uint64_t minutes = 0;
+    unsigned hundredths = 0; // below 6000
+    friend bool operator==(const PlayingTime &, const PlayingTime &) = default;
+};
+PlayingTime playingTime(std::uint64_t frames, unsigned framesPerSecond);
+
 } // namespace vexlume

@@ -5,7 +5,8 @@
 // with xdotool, it does what a player does: Edit > Create script with the default fields, two
 // swatch clicks into a name, with the preview of its colours beside it; a click where the preview
 // stands goes through it to the editor, and the mouse resting on the name shows it again. Last,
-// Colour names from the editor's context menu colours every name (Wave), and Play plays them.
+// Colour names from the editor's context menu colours every name (Wave), and Play plays them;
+// Space there pauses and plays in turn.
 // The pictures it keeps are those of the README: the coloured script, the preview, the two windows.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
@@ -292,6 +293,41 @@ int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const 
     return 0;
 }
 
+// Whether the Play window shows the same over half a second, above its controls (where a caret
+// may blink): paused, its name and step stand still; playing, they move on.
+bool standsStill(QRect window) {
+    const QRect shown = window.adjusted(0, 0, 0, -window.height() / 4);
+    const QImage before = grabScreen(*qGuiApp).copy(shown);
+    QThread::msleep(500);
+    return grabScreen(*qGuiApp).copy(shown) == before;
+}
+
+// Space in Play, pressed again and again, pauses and plays in turn; closed while paused and
+// chosen again, it plays afresh and Space still pauses it.
+int checkPlaySpace(QPoint origin) {
+    for (const bool again : {false, true}) {
+        // Space as the last key of the window opened: the first pause.
+        if (const int failed = checkContextEntry(origin, 1, QStringLiteral(" Play"), nullptr, {},
+                                                 QStringLiteral("space")))
+            return failed;
+        const std::optional<QRect> window = windowNamed(QStringLiteral(" Play"));
+        if (!window)
+            return fail("the Play window went away");
+        if (!standsStill(*window))
+            return fail(again ? "Space did not pause Play chosen again"
+                              : "Space did not pause Play");
+        if (!again) {
+            if (!pressKeys({QStringLiteral("space")}) || standsStill(*window))
+                return fail("a second Space did not play Play on");
+            if (!pressKeys({QStringLiteral("space")}) || !standsStill(*window))
+                return fail("a third Space did not pause Play again");
+        }
+        pressKeys({QStringLiteral("Escape")});
+        QThread::msleep(300);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -349,7 +385,9 @@ int main(int argc, char *argv[]) {
             checkContextEntry(origin, 1, QStringLiteral(" Play"), argc > 5 ? argv[5] : nullptr, {},
                               QStringLiteral("Escape")))
         return failed;
-    std::puts("real window check: swatches, editor, Create script, name preview, Colour names "
-              "and Play");
+    if (const int failed = checkPlaySpace(origin))
+        return failed;
+    std::puts("real window check: swatches, editor, Create script, name preview, Colour names, "
+              "Play and its Space");
     return 0;
 }

@@ -5,12 +5,15 @@
 // events sent as the caret, the selection and the name preview change.
 #include "platform/picture_box.h"
 #include "tests/form1_fixture.h"
+#include "ui/colour_names_dialog.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vexlume;
@@ -72,6 +75,10 @@ private slots:
     void playersNameIsText();
     void previewIsAnnounced_data();
     void previewIsAnnounced();
+    void swatchesSayEachThingOnce_data();
+    void swatchesSayEachThingOnce();
+    void aboutTitleReadsAsOneTitle();
+    void chosenColoursAreReadByTheirNames();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
@@ -250,6 +257,69 @@ void TestAccessibility::previewIsAnnounced() {
     QCOMPARE(accessible(preview)->role(), QAccessible::ToolTip);
     QTRY_VERIFY(wasHeard(preview, QAccessible::ObjectShow,
                          [&](const Heard &item) { return item.name == told; }));
+}
+
+// A swatch is read by its code and colour, and described by what a press does, not once more
+// by its name.
+void TestAccessibility::swatchesSayEachThingOnce_data() {
+    QTest::addColumn<bool>("inColourNames");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("red") << false << u"Picture2"_s << u"^1 (red)"_s
+                         << u"Puts its code in at the caret"_s;
+    QTest::newRow("dark red") << false << u"Picture7"_s << u"^6 (dark red)"_s
+                              << u"Puts its code in at the caret"_s;
+    QTest::newRow("black") << false << u"Picture11"_s << u"^0 (black)"_s
+                           << u"Puts its code in at the caret"_s;
+    QTest::newRow("Colour names, red")
+        << true << u"Picture2"_s << u"^1 (red)"_s << u"Adds its colour to the end of the list"_s;
+    QTest::newRow("Colour names, black")
+        << true << u"Picture11"_s << u"^0 (black)"_s << u"Adds its colour to the end of the list"_s;
+}
+
+void TestAccessibility::swatchesSayEachThingOnce() {
+    QFETCH(bool, inColourNames);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    ColourNamesDialog dialog;
+    QWidget *owner = inColourNames ? static_cast<QWidget *>(&dialog) : form;
+    QAccessibleInterface *iface = accessible(owner->findChild<PictureBox *>(control));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// About's title is one line to a screen reader: the spaces that wrap it on screen are not read.
+void TestAccessibility::aboutTitleReadsAsOneTitle() {
+    Form2 about;
+    QAccessibleInterface *iface = accessible(about.findChild<QLabel *>("Label1"));
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), u"Vexlume Flashing Name Script Maker"_s);
+}
+
+// Colour names' strip of chosen colours is text that names them in their order, in words.
+void TestAccessibility::chosenColoursAreReadByTheirNames() {
+    ColourNamesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *strip = dialog.findChild<QWidget *>("colours");
+    QAccessibleInterface *iface = accessible(strip);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name),
+             u"Colours: red, green, yellow, blue, cyan, dark red, white"_s);
+    dialog.findChild<QPushButton *>("clear")->click();
+    QCOMPARE(iface->text(QAccessible::Name), u"Colours: none"_s);
+    heard().clear();
+    for (const char *control : {"Picture2", "Picture3", "Picture4", "Picture2"})
+        QTest::mouseClick(dialog.findChild<PictureBox *>(control), Qt::LeftButton);
+    QCOMPARE(iface->text(QAccessible::Name), u"Colours: red, green, yellow, red"_s);
+    QVERIFY(wasHeard(strip, QAccessible::NameChanged, [](const Heard &item) {
+        return item.name == u"Colours: red, green, yellow, red"_s;
+    }));
 }
 
 QTEST_MAIN(TestAccessibility)

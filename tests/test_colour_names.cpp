@@ -159,7 +159,7 @@ void TestColourNames::startsWithCycleAndSevenColours() {
         QCOMPARE(dialog->windowTitle(), u" Colour names"_s);
         QCOMPARE(dialog->findChild<QComboBox *>("pattern")->currentText(), u"Cycle"_s);
         QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(),
-                 u"Colours: ^1^2^3^4^5^6^7"_s);
+                 u"Colours: red, green, yellow, blue, cyan, dark red, white"_s);
         QCOMPARE(dialog->findChild<QWidget *>("preview")->accessibleName(),
                  u"-=ZOK=-Quillo-\n-=ZOK=-Quillo-"_s);
         QVERIFY(button(dialog, QDialogButtonBox::Ok)->isDefault());
@@ -212,9 +212,11 @@ void TestColourNames::clicksBuildTheList() {
         QTest::mouseClick(dialog->findChild<QPushButton *>("clear"), Qt::LeftButton);
         for (const char *control : {"Picture11", "Picture5", "Picture9"})
             QTest::mouseClick(dialog->findChild<PictureBox *>(control), Qt::LeftButton);
-        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: ^0^4^8"_s);
+        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(),
+                 u"Colours: black, blue, purple"_s);
         QTest::keyClick(dialog, Qt::Key_Backspace);
-        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: ^0^4"_s);
+        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(),
+                 u"Colours: black, blue"_s);
         QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QCOMPARE(text(), u"set name ^0a^4b\r\nset name ^4a^0b\r\n"_s);
@@ -274,7 +276,7 @@ void TestColourNames::keepsItsChoices() {
     });
     withDialog([](ColourNamesDialog *dialog) {
         QCOMPARE(dialog->findChild<QComboBox *>("pattern")->currentText(), u"Sweep"_s);
-        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: ^3"_s);
+        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: yellow"_s);
         dialog->reject();
     });
 }
@@ -409,7 +411,8 @@ void TestColourNames::swatchesWorkFromTheKeyboard() {
         white->setFocus(Qt::TabFocusReason);
         QTest::keyClick(white, Qt::Key_Space);
         QTest::keyClick(white, Qt::Key_Return);
-        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(), u"Colours: ^7^7"_s);
+        QCOMPARE(dialog->findChild<QWidget *>("colours")->accessibleName(),
+                 u"Colours: white, white"_s);
         QVERIFY(dialog->isVisible()); // Enter on a swatch adds it, and does not press OK
         dialog->reject();
     });

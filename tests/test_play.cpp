@@ -44,6 +44,8 @@ private slots:
     void countsOneInTheSingular_data();
     void countsOneInTheSingular();
     void pauseHoldsTheName();
+    void spaceTogglesWhereverTheFocusIs_data();
+    void spaceTogglesWhereverTheFocusIs();
     void aNewRateGoesOnFromTheFrameReached();
     void saysWhenThereIsNoNameToPlay();
     void cutsAHugeName();
@@ -218,6 +220,41 @@ void TestPlay::pauseHoldsTheName() {
     QCOMPARE(shown(), u"a"_s);
     at(5300);
     QCOMPARE(shown(), u"b"_s);
+}
+
+void TestPlay::spaceTogglesWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus"); // the control that has it, or none
+    QTest::addColumn<bool>("playedAgain");
+    QTest::newRow("no control") << QString() << false;
+    QTest::newRow("the rate field") << u"rate"_s << false;
+    QTest::newRow("the button") << u"pause"_s << false;
+    QTest::newRow("played again while paused") << QString() << true;
+}
+
+// Space pauses and plays in turn, as often as it is pressed, whichever control has the focus, and
+// goes on doing so once the script is played afresh.
+void TestPlay::spaceTogglesWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    QFETCH(bool, playedAgain);
+    auto *pause = window->findChild<QPushButton *>("pause");
+    if (playedAgain) {
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        QTRY_COMPARE(pause->text(), u"Play"_s);
+        window->play(kScript);
+        QCOMPARE(pause->text(), u"Pause"_s);
+    }
+    if (!focus.isEmpty()) {
+        window->findChild<QWidget *>(focus)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(focus));
+    }
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+    for (const QString &expected : {u"Play"_s, u"Pause"_s, u"Play"_s, u"Pause"_s}) {
+        QTest::keyClick(target, Qt::Key_Space);
+        QTRY_COMPARE(pause->text(), expected);
+    }
+    QTest::keyClick(target, Qt::Key_Space); // paused for a while: the name stays
+    at(600);
+    QCOMPARE(shown(), u"a"_s);
 }
 
 void TestPlay::aNewRateGoesOnFromTheFrameReached() {

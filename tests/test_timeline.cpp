@@ -38,6 +38,8 @@ class TestTimeline : public QObject {
 private slots:
     void timesEachName_data();
     void timesEachName();
+    void playingTimeInMinutesAndSeconds_data();
+    void playingTimeInMinutesAndSeconds();
 };
 
 void TestTimeline::timesEachName_data() {
@@ -89,6 +91,34 @@ void TestTimeline::timesEachName() {
                      int(name.shownLength)};
     QCOMPARE(got, names);
     QCOMPARE(quint64(timeline.frames), frames);
+}
+
+void TestTimeline::playingTimeInMinutesAndSeconds_data() {
+    QTest::addColumn<quint64>("frames");
+    QTest::addColumn<unsigned>("rate");
+    QTest::addColumn<quint64>("minutes");
+    QTest::addColumn<unsigned>("hundredths");
+    QTest::newRow("nothing") << quint64(0) << 60u << quint64(0) << 0u;
+    QTest::newRow("the default script") << quint64(100) << 60u << quint64(0) << 167u;
+    QTest::newRow("a half rounded up") << quint64(1) << 8u << quint64(0) << 13u;
+    QTest::newRow("just under a minute") << quint64(3599) << 60u << quint64(0) << 5998u;
+    QTest::newRow("rounded up to a minute") << quint64(59999) << 1000u << quint64(1) << 0u;
+    QTest::newRow("a minute") << quint64(3600) << 60u << quint64(1) << 0u;
+    QTest::newRow("32767 default steps") << quint64(327760) << 60u << quint64(91) << 267u;
+    QTest::newRow("the most frames")
+        << quint64(18446744073709551615ULL) << 1u << quint64(307445734561825860ULL) << 1500u;
+    QTest::newRow("the most frames, fast")
+        << quint64(18446744073709551615ULL) << 1000u << quint64(307445734561825ULL) << 5162u;
+}
+
+void TestTimeline::playingTimeInMinutesAndSeconds() {
+    QFETCH(quint64, frames);
+    QFETCH(unsigned, rate);
+    QFETCH(quint64, minutes);
+    QFETCH(unsigned, hundredths);
+    const PlayingTime time = playingTime(frames, rate);
+    QCOMPARE(quint64(time.minutes), minutes);
+    QCOMPARE(time.hundredths, hundredths);
 }
 
 QTEST_APPLESS_MAIN(TestTimeline)

@@ -483,11 +483,37 @@ void TestTranslations::countsTakeTheLanguagesForms_data() {
     QTest::newRow("C, one") << u"C"_s << 1ULL << 1ULL << 1
                             << u"1 name, 1 frame: 1.00 s at 1 frame per second"_s;
     QTest::newRow("C, several") << u"C"_s << 2ULL << 3000000001ULL << 60
-                                << u"2 names, 3000000001 frames: 50000000.02 s at 60 frames per "
+                                << u"2 names, 3000000001 frames: 833333 min 20.02 s at 60 frames "
+                                   u"per second"_s;
+    QTest::newRow("C, just under a minute")
+        << u"C"_s << 1ULL << 3599ULL << 60
+        << u"1 name, 3599 frames: 59.98 s at 60 frames per second"_s;
+    QTest::newRow("C, a minute") << u"C"_s << 1ULL << 3600ULL << 60
+                                 << u"1 name, 3600 frames: 1 min 0.00 s at 60 frames per second"_s;
+    QTest::newRow("C, minutes") << u"C"_s << 32776ULL << 327760ULL << 60
+                                << u"32776 names, 327760 frames: 91 min 2.67 s at 60 frames per "
                                    u"second"_s;
     QTest::newRow("de, one") << u"de_DE"_s << 1ULL << 3000000001ULL << 1
-                             << u"1 Name, 3000000001 Bilder: 3000000001.00 s bei 1 Bild pro "
+                             << u"1 Name, 3000000001 Bilder: 50000000 min 1.00 s bei 1 Bild pro "
                                 u"Sekunde"_s;
+    QTest::newRow("de, minutes") << u"de_DE"_s << 32776ULL << 327760ULL << 60
+                                 << u"32776 Namen, 327760 Bilder: 91 min 2.67 s bei 60 Bildern pro "
+                                    u"Sekunde"_s;
+    QTest::newRow("fr, minutes") << u"fr_FR"_s << 32776ULL << 327760ULL << 60
+                                 << u"32776 noms, 327760 images : 91 min 2.67 s à 60 images par "
+                                    u"seconde"_s;
+    QTest::newRow("es, minutes") << u"es_ES"_s << 32776ULL << 327760ULL << 60
+                                 << u"32776 nombres, 327760 fotogramas: 91 min 2.67 s a 60 "
+                                    u"fotogramas por segundo"_s;
+    QTest::newRow("pt_BR, minutes") << u"pt_BR"_s << 32776ULL << 327760ULL << 60
+                                    << u"32776 nomes, 327760 quadros: 91 min 2.67 s a 60 quadros "
+                                       u"por segundo"_s;
+    QTest::newRow("pl, minutes") << u"pl_PL"_s << 32776ULL << 327760ULL << 60
+                                 << u"32776 nicków, 327760 klatek: 91 min 2.67 s przy 60 klatkach "
+                                    u"na sekundę"_s;
+    QTest::newRow("ru, minutes") << u"ru_RU"_s << 32776ULL << 327760ULL << 60
+                                 << u"32776 имён, 327760 кадров: 91 мин 2.67 с при 60 кадрах в "
+                                    u"секунду"_s;
     QTest::newRow("pl, one") << u"pl_PL"_s << 1ULL << 1ULL << 1
                              << u"1 nick, 1 klatka: 1.00 s przy 1 klatce na sekundę"_s;
     QTest::newRow("pl, few") << u"pl_PL"_s << 2ULL << 22ULL << 60

@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Die ersten drei Namen</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Hängt diese Farbe an das Ende der Liste an</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Fügt diesen Code am Cursor ein</translation>
     </message>
 </context>
 <context>
@@ -748,6 +756,10 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 min %4 s bei %5</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Los tres primeros nombres</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Añade este color al final de la lista</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Inserta este código en la posición del cursor</translation>
     </message>
 </context>
 <context>
@@ -748,6 +756,10 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 min %4 s a %5</translation>
     </message>
 </context>
 </TS>

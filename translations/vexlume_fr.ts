@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Les trois premiers noms</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Ajoute cette couleur à la fin de la liste</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Attente</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Insère ce code à la position du curseur</translation>
     </message>
 </context>
 <context>
@@ -748,6 +756,10 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque : %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2 : %3 min %4 s à %5</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Pierwsze trzy nicki</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Dodaje ten kolor na koniec listy</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Czekanie</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Wstawia ten kod w miejscu kursora</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,10 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 min %4 s przy %5</translation>
     </message>
 </context>
 </TS>

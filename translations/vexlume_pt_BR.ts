@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Os três primeiros nomes</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Adiciona esta cor ao fim da lista</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Insere este código na posição do cursor</translation>
     </message>
 </context>
 <context>
@@ -748,6 +756,10 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>%1 foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2 Não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 min %4 s a %5</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,10 @@
         <source>The first three names</source>
         <translation>Первые три имени</translation>
     </message>
+    <message>
+        <source>Adds its colour to the end of the list</source>
+        <translation>Добавляет этот цвет в конец списка</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Colours</name>
@@ -219,6 +223,10 @@
     <message>
         <source>Wait</source>
         <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Puts its code in at the caret</source>
+        <translation>Вставляет этот код в позицию курсора</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,10 @@ The file holds the script, but whether the save would survive a power cut now is
     <message>
         <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
         <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 min %4 s at %5</source>
+        <translation>%1, %2: %3 мин %4 с при %5</translation>
     </message>
 </context>
 </TS>

@@ -38,4 +38,9 @@ void announceAsPicture(QWidget *widget) {
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(widget, QAccessible::Graphic));
 }
 
+void announceAsText(QWidget *widget) {
+    QAccessible::registerAccessibleInterface(
+        new QAccessibleWidget(widget, QAccessible::StaticText));
+}
+
 } // namespace vexlume

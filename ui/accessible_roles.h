@@ -15,5 +15,8 @@ void installAccessibleRoles();
 // banner is a picture box, which they would otherwise offer as a button to press. Call it before
 // the widget is named or shown.
 void announceAsPicture(QWidget *widget);
+// Has assistive tools read a widget of the program's own drawing as text, by its accessible name,
+// not as an empty pane. Call it as announceAsPicture.
+void announceAsText(QWidget *widget);
 
 } // namespace vexlume

@@ -5,6 +5,7 @@
 #include "files/messages.h"
 #include "platform/picture_box.h"
 #include "script/colour_palette.h"
+#include "ui/accessible_roles.h"
 #include "ui/coloured_name.h"
 #include "ui/swatch_box.h"
 
@@ -39,19 +40,31 @@ QString codes(const std::u16string &digits) {
     return text;
 }
 
+// The colours of codes in words, as their swatches are named: "red, dark red".
+QString colourWords(const std::u16string &digits) {
+    QStringList words;
+    for (char16_t digit : digits)
+        if (const ColourSwatch *swatch = swatchOfDigit(digit))
+            words << QCoreApplication::translate(swatch->colourName.context,
+                                                 swatch->colourName.source);
+    return words.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-// The colours chosen, in order: a small square of each, with its code.
+// The colours chosen, in order: a small square of each, with its code; read as text.
 class ColourList : public QWidget {
 public:
     explicit ColourList(QWidget *parent)
         : QWidget(parent) {
+        announceAsText(this);
         setMinimumHeight(kSquare + 16);
     }
     void setDigits(const std::u16string &digits) {
         digits_ = digits;
-        setAccessibleName(digits.empty() ? ColourNamesDialog::tr("Colours: none")
-                                         : ColourNamesDialog::tr("Colours: %1").arg(codes(digits)));
+        setAccessibleName(digits.empty()
+                              ? ColourNamesDialog::tr("Colours: none")
+                              : ColourNamesDialog::tr("Colours: %1").arg(colourWords(digits)));
         update();
     }
 
@@ -151,7 +164,8 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     layout->addWidget(new QLabel(tr("Colours, in order (a click adds one)"), this));
     auto *swatches = new QHBoxLayout;
     for (const ColourSwatch &swatch : kPalette) {
-        PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch), this);
+        PictureBox *box = makeSwatchBox(swatch, QSize(kSwatch, kSwatch),
+                                        tr("Adds its colour to the end of the list"), this);
         box->setFixedSize(kSwatch, kSwatch);
         connect(box, &PictureBox::clicked, this,
                 [this, digit = swatch.code[1]] { addColour(digit); });

@@ -166,7 +166,8 @@ void Form1::createBanner(QWidget *client) {
 void Form1::createSwatches(QWidget *client) {
     for (const ColourSwatch &swatch : kPalette) {
         // A bitmap a little larger than its box, which cuts it off.
-        PictureBox *box = makeSwatchBox(swatch, QSize(33, 25), client);
+        PictureBox *box =
+            makeSwatchBox(swatch, QSize(33, 25), tr("Puts its code in at the caret"), client);
         box->setGeometry(
             twipsRect(swatch.leftTwips, kSwatchTopTwips, kSwatchSizeTwips, kSwatchSizeTwips));
         connect(box, &PictureBox::clicked, this, [this, code = swatch.code] { swatchClick(code); });

@@ -75,6 +75,7 @@ Form2::Form2(QWidget *parent)
     for (const Caption &caption : captions) {
         auto *label = new QLabel(caption.text, this);
         label->setObjectName(QString::fromLatin1(caption.name));
+        label->setAccessibleName(caption.text.simplified()); // not the spaces that wrap it
         label->setGeometry(caption.geometry);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

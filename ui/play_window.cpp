@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -70,7 +71,9 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
     rateField_->installEventFilter(this);
     pause_ = new QPushButton(tr("Pause"), this);
     pause_->setObjectName(QStringLiteral("pause"));
-    pause_->setShortcut(Qt::Key_Space);
+    // The window's own, not the button's: the button's text, changed at each press, would take it.
+    auto *space = new QShortcut(Qt::Key_Space, this);
+    connect(space, &QShortcut::activated, this, &PlayWindow::pauseOrPlay);
     controls->addWidget(rateLabel);
     controls->addWidget(rateField_);
     controls->addStretch();
@@ -187,7 +190,7 @@ void PlayWindow::rateChanged(int rate) {
 bool PlayWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
-        return true; // not taken by the field, so the button's shortcut answers
+        return true; // not taken by the field, so the window's shortcut answers
     return SecondaryWindow::eventFilter(watched, event);
 }
 

@@ -10,7 +10,8 @@
 
 namespace vexlume {
 
-PictureBox *makeSwatchBox(const ColourSwatch &swatch, QSize pictureSize, QWidget *parent) {
+PictureBox *makeSwatchBox(const ColourSwatch &swatch, QSize pictureSize, const QString &action,
+                          QWidget *parent) {
     QPixmap picture(pictureSize);
     picture.fill(QColor(QRgb(swatch.rgb)));
     auto *box = new PictureBox(picture, parent);
@@ -21,6 +22,7 @@ PictureBox *makeSwatchBox(const ColourSwatch &swatch, QSize pictureSize, QWidget
     box->setRingColour(QColor(QRgb(ringColourFor(swatch.rgb))));
     box->setToolTip(description);
     box->setAccessibleName(description);
+    box->setAccessibleDescription(action); // else the tooltip, the name once more
     return box;
 }
 
