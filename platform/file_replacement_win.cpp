@@ -5,6 +5,7 @@
 // time, and leaves it as it was when it fails.
 #include "platform/file_replacement.h"
 
+#include "platform/windows_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ FileError lastError() {
 }
 
 std::wstring wide(const QString &name) {
-    return QDir::toNativeSeparators(name).toStdWString();
+    return windowsSystemName(name).toStdWString();
 }
 
 // A handle closed when it goes.
@@ -68,10 +69,18 @@ private:
 // refused. Opened without access, so that opening a device has no effect on it.
 struct Existing {
     bool exists = false;
-    bool readOnly = false;
+    DWORD attributes = 0;
 };
 
-FileResult<Existing> look(const std::wstring &name) {
+// What the new file takes of the old one's attributes, which ReplaceFileW does not always keep
+// (Wine's does not): the others are the file system's (compressed, sparse...) or refused before.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+FileResult<Existing> look(const QString &path, const std::wstring &name) {
+    // Opened, some devices answer as no file would ("CON": an invalid handle).
+    if (!windowsDeviceName(path).isEmpty())
+        return FileError{FileError::Kind::Device, {}};
     const Handle file(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -91,7 +100,7 @@ FileResult<Existing> look(const std::wstring &name) {
         return FileError{FileError::Kind::Folder, {}};
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)
         return FileError{FileError::Kind::Device, {}};
-    return Existing{true, (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+    return Existing{true, info.dwFileAttributes};
 }
 
 // A new file in the folder under a short name of its own. Returns 0, or the system's error code.
@@ -128,10 +137,10 @@ std::wstring unusedNameBeside(const QString &folder) {
 
 class WindowsReplacement final : public FileReplacement {
 public:
-    WindowsReplacement(std::wstring target, bool exists, QString folder, Handle handle,
+    WindowsReplacement(std::wstring target, Existing existing, QString folder, Handle handle,
                        std::wstring path)
         : target_(std::move(target))
-        , exists_(exists)
+        , existing_(existing)
         , folder_(std::move(folder))
         , handle_(std::move(handle))
         , path_(std::move(path)) {}
@@ -155,11 +164,17 @@ public:
     }
 
     FileStatus commit() override {
+        if (const DWORD kept = existing_.attributes & kKeptAttributes) {
+            FILE_BASIC_INFO info{}; // times of zero stay as they are
+            info.FileAttributes = kept;
+            if (!SetFileInformationByHandle(handle_.get(), FileBasicInfo, &info, sizeof info))
+                return lastError();
+        }
         if (!FlushFileBuffers(handle_.get()))
             return lastError();
         if (FileStatus failure = handle_.close())
             return failure;
-        if (!exists_) {
+        if (!existing_.exists) {
             // Not over a file made in the meantime: that one is the user's.
             if (!MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_WRITE_THROUGH))
                 return lastError();
@@ -183,7 +198,7 @@ public:
 
 private:
     const std::wstring target_;
-    const bool exists_;
+    const Existing existing_;
     const QString folder_;
     Handle handle_;
     std::wstring path_; // the new file, until it takes the target's place
@@ -196,25 +211,25 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
     // The name as given: the system takes a device's name (NUL, CON) in any folder as the device.
     const QString target = QString::fromUtf8(name); // UTF-16 names, carried as UTF-8
     const std::wstring wideTarget = wide(target);
-    FileResult<Existing> existing = look(wideTarget);
-    if (auto *error = std::get_if<FileError>(&existing))
+    FileResult<Existing> looked = look(target, wideTarget);
+    if (auto *error = std::get_if<FileError>(&looked))
         return std::move(*error);
-    const auto [exists, readOnly] = std::get<Existing>(existing);
+    const Existing existing = std::get<Existing>(looked);
     // A file its owner made read-only is refused, not replaced.
-    if (readOnly)
+    if (existing.attributes & FILE_ATTRIBUTE_READONLY)
         return systemError(ERROR_ACCESS_DENIED);
 
     const QString folder = QFileInfo(target).absolutePath();
     Handle handle;
     std::wstring path;
     if (const DWORD error = createBeside(folder, handle, path)) {
-        if (!exists || error != ERROR_ACCESS_DENIED)
+        if (!existing.exists || error != ERROR_ACCESS_DENIED)
             return systemError(error);
         // The file itself may be written: it is its folder that takes no new file beside it.
         return FileError{FileError::Kind::FolderRefused,
                          folder.toStdU16String() + u"\n" + systemError(error).reason};
     }
-    return std::make_unique<WindowsReplacement>(wideTarget, exists, folder, std::move(handle),
+    return std::make_unique<WindowsReplacement>(wideTarget, existing, folder, std::move(handle),
                                                 std::move(path));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text_files_qt.h"
 
 #include "files/line_reader.h"
+#include "platform/windows_names.h"
 #include "platform/file_replacement.h"
 #include "platform/posix_io.h"
 #include "platform/qt_strings.h"
@@ -276,6 +277,14 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
             ::close(fd);
             return error;
         }
+        return std::make_unique<StreamOutput>(codec_, fd, true);
+    }
+#else
+    // NUL takes the script as /dev/null does; any other device is refused as Save As refuses it.
+    if (windowsDeviceName(qtView(path).toString()) == QLatin1String("NUL")) {
+        const int fd = ::_wopen(L"NUL", _O_WRONLY | _O_BINARY);
+        if (fd < 0)
+            return systemError(errno);
         return std::make_unique<StreamOutput>(codec_, fd, true);
     }
 #endif
