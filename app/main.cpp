@@ -113,9 +113,9 @@ private:
         const auto category = [](const Held &message, const char *name) {
             return message.context.category && std::strcmp(message.context.category, name) == 0;
         };
-        const bool unreachable = std::any_of(held().begin(), held().end(), [&](const Held &m) {
-            return category(m, "qt.qpa.xcb") && m.message.startsWith(u"could not connect"_s);
-        });
+        // The start fails after the X11 plugin spoke only where it could not reach its display.
+        const bool unreachable = std::any_of(
+            held().begin(), held().end(), [&](const Held &m) { return category(m, "qt.qpa.xcb"); });
         if (unreachable)
             return unreachableMessage();
         QStringList reasons;
