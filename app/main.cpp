@@ -199,19 +199,21 @@ public:
 
     CommandLine() { describe(parser, false); }
 
+    QList<QCommandLineOption> options() const {
+        return {help,  helpAll, version, create,  tag,     name,
+                steps, wait,    output,  pattern, colours, seed};
+    }
     QStringList ownNames() const {
         QStringList names;
-        for (const QCommandLineOption *option : {&help, &helpAll, &version, &create, &tag, &name,
-                                                 &steps, &wait, &output, &pattern, &colours, &seed})
-            names << option->names();
+        for (const QCommandLineOption &option : options())
+            names << option.names();
         return names;
     }
     // The program's options, and with all the toolkit's after them.
     void describe(QCommandLineParser &described, bool all) const {
         described.setApplicationDescription(
             tr("Writes flashing-name scripts for the game's console."));
-        described.addOptions({help, helpAll, version, create, tag, name, steps, wait, output,
-                              pattern, colours, seed});
+        described.addOptions(options());
         if (all)
             described.addOptions(toolkitOptions(ownNames()));
         described.addPositionalArgument(QStringLiteral("FILE"),
@@ -219,8 +221,8 @@ public:
                                         QStringLiteral("[FILE...]"));
     }
 
-    // The parser names the program by the path it was started with, or by a placeholder before
-    // there is an application object; the user knows it by its name.
+    // The parser names the program by the path it was started with; the user knows it by its
+    // name.
     QString usage(bool all) const {
         QCommandLineParser shown;
         describe(shown, all);
