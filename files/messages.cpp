@@ -353,9 +353,13 @@ namespace {
 std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, bool window) {
     const std::u16string name = quoted(nativePath(path));
-    // Where there is no folder, or none was made, there was no file to keep.
+    // Where there is no folder, or none was made, there was no file to keep. The sentence ends
+    // the system's reason, which may end in its own period.
     if (error.kind == FileError::Kind::FolderMissing || error.kind == FileError::Kind::NotCreated ||
-        error.kind == FileError::Kind::DescriptorNotGiven)
+        error.kind == FileError::Kind::DescriptorNotGiven) {
+        std::u16string why = reason(error, maxInputBytes);
+        if (why.ends_with(u'.'))
+            why.pop_back();
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2.\n\nNothing was "
                                                          "written; the script is still in the "
@@ -363,7 +367,8 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                                : translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2. Nothing was "
                                                          "written.")),
-                        {name, reason(error, maxInputBytes)});
+                        {name, why});
+    }
     if (error.kind != FileError::Kind::BackupKept)
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2\n\nThe file on "
@@ -508,9 +513,9 @@ std::u16string createOpensNoFiles(std::u16string_view path) {
 }
 
 std::u16string scriptOptionsNeedCreate() {
-    return translated(
-        VEXLUME_TEXT("vexlume::messages", "--tag, --name, --steps, --wait, --output, --pattern, "
-                                          "--colours and --seed need --create."));
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "--tag, --name, --steps, --wait, --output, --pattern, "
+                                   "--colours and --seed need --create."));
 }
 
 std::u16string patternOptionsNeedPattern() {
