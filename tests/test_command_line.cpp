@@ -615,8 +615,9 @@ void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
                         : runProgram(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err), u"vexlume-script-maker: Could not save \u201c"_s + path +
-                                             u"\u201d: "_s + ending.arg(folder->path()) + u"\n"_s);
+    QCOMPARE(QString::fromUtf8(run.err),
+             u"vexlume-script-maker: Could not save \u201c"_s + path + u"\u201d: "_s +
+                 QString(ending).replace(u"%1"_s, folder->path()) + u"\n"_s);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
 }
 
