@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/toolkit_options.h"
 #include "files/create_command.h"
 #include "files/messages.h"
 #include "generated/version.h"
@@ -51,6 +52,11 @@ void print(std::FILE *stream, QString text) {
     std::fputs(codec.encode(text).bytes.constData(), stream);
 }
 
+// A message of the command line, on a line of its own after the program's name.
+void say(const QString &message) {
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), message));
+}
+
 // Starts the toolkit's window system; without one (no display, or one that cannot be reached)
 // says so in one line and ends the program, instead of the toolkit's own abort. The messages are
 // worded before, while the translations are at hand: none is while the application starts.
@@ -95,8 +101,7 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
         if (type == QtFatalMsg) {
-            print(stderr, QStringLiteral("%1: %2\n")
-                              .arg(QCoreApplication::applicationName(), whyNoWindow(text)));
+            say(whyNoWindow(text));
             std::_Exit(1);
         }
         held().push_back(
@@ -108,9 +113,9 @@ private:
         const auto category = [](const Held &message, const char *name) {
             return message.context.category && std::strcmp(message.context.category, name) == 0;
         };
-        const bool unreachable = std::any_of(held().begin(), held().end(), [&](const Held &m) {
-            return category(m, "qt.qpa.xcb") && m.message.startsWith(u"could not connect"_s);
-        });
+        // The start fails after the X11 plugin spoke only where it could not reach its display.
+        const bool unreachable = std::any_of(
+            held().begin(), held().end(), [&](const Held &m) { return category(m, "qt.qpa.xcb"); });
         if (unreachable)
             return unreachableMessage();
         QStringList reasons;
@@ -153,10 +158,12 @@ public:
     }
 
     QCommandLineParser parser;
-    // Not the parser's own, which adds a --help-all that would list the toolkit's options, and
-    // the toolkit is not started to answer help.
+    // Not the parser's own, whose --help-all asks the started toolkit for its options: help is
+    // answered without one.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             toolkitWords("Displays help on commandline options.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"),
+                               toolkitWords("Displays help including Qt specific options.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                toolkitWords("Displays version information.")};
     QCommandLineOption create{QStringLiteral("create"),
@@ -190,30 +197,73 @@ public:
                                "seed of its own)."),
                             QStringLiteral("N")};
 
-    CommandLine() {
-        parser.setApplicationDescription(
+    CommandLine() { describe(parser, false); }
+
+    QList<QCommandLineOption> options() const {
+        return {help,  helpAll, version, create,  tag,     name,
+                steps, wait,    output,  pattern, colours, seed};
+    }
+    QStringList ownNames() const {
+        QStringList names;
+        for (const QCommandLineOption &option : options())
+            names << option.names();
+        return names;
+    }
+    // The program's options, and with all the toolkit's after them.
+    void describe(QCommandLineParser &described, bool all) const {
+        described.setApplicationDescription(
             tr("Writes flashing-name scripts for the game's console."));
-        parser.addOptions(
-            {help, version, create, tag, name, steps, wait, output, pattern, colours, seed});
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     tr("Files to open, as File > Open does."),
-                                     QStringLiteral("[FILE...]"));
+        described.addOptions(options());
+        if (all)
+            described.addOptions(toolkitOptions(ownNames()));
+        described.addPositionalArgument(QStringLiteral("FILE"),
+                                        tr("Files to open, as File > Open does."),
+                                        QStringLiteral("[FILE...]"));
     }
 
-    // The parser names the program by the path it was started with, or by a placeholder before
-    // there is an application object; the user knows it by its name.
-    QString usage() const {
-        const QString called = QCoreApplication::instance()
-                                   ? QCoreApplication::arguments().constFirst()
-                                   : QStringLiteral("<executable_name>");
-        QString text = parser.helpText();
+    // The parser names the program by the path it was started with; the user knows it by its
+    // name.
+    QString usage(bool all) const {
+        QCommandLineParser shown;
+        describe(shown, all);
+        const QString called = QCoreApplication::arguments().constFirst();
+        QString text = shown.helpText();
         if (const qsizetype at = text.indexOf(called); at >= 0)
             text.replace(at, called.size(), QCoreApplication::applicationName());
         return text;
     }
-    int refuse(const QString &error) const {
-        print(stderr, error + QLatin1Char('\n') + usage());
+    // The error, and where to read more, as command-line tools tell a word they do not take.
+    static int refuse(const QString &error) {
+        say(error);
+        print(stderr,
+              qtString(messages::tryHelp(QCoreApplication::applicationName().toStdU16String())) +
+                  QLatin1Char('\n'));
         return CommandResult::BadArguments;
+    }
+    // The words of the command line read, the toolkit's own set aside for it; a status when the
+    // program is to end with one (a word refused, help or the version answered).
+    std::optional<int> read(const QStringList &arguments) {
+        const ToolkitSplit split = splitToolkitOptions(arguments, ownNames());
+        if (split.missingValue)
+            return refuse(toolkitWords("Missing value after '%1'.").arg(*split.missingValue));
+        bool understood = parser.parse(split.program);
+        // --create starts no toolkit to take them: with it they are words it does not know.
+        if (understood && parser.isSet(create) && !split.toolkit.isEmpty())
+            understood = parser.parse(arguments);
+        if (!understood)
+            return refuse(parser.errorText());
+        if (parser.isSet(help) || parser.isSet(helpAll)) {
+            print(stdout, usage(parser.isSet(helpAll)));
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                        QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        if (!parser.isSet(create) && anyScriptOption())
+            return refuse(qtString(messages::scriptOptionsNeedCreate()));
+        return std::nullopt;
     }
     // The option fields, each taken from the window's defaults when not given.
     ScriptOptions scriptOptions() const {
@@ -288,8 +338,9 @@ public:
     }
 };
 
-// --create: no window, no display; the script goes to the file or to standard output.
-int createWithoutWindow(const CommandLine &line) {
+// --create: no window, no display; the script goes to the file or to standard output, or to a
+// descriptor of those the program was started with.
+int createWithoutWindow(const CommandLine &line, std::vector<int> started) {
     if (!line.parser.positionalArguments().isEmpty())
         return line.refuse(qtString(messages::createOpensNoFiles(
             line.parser.positionalArguments().first().toStdU16String())));
@@ -298,34 +349,18 @@ int createWithoutWindow(const CommandLine &line) {
     const auto pattern = line.patternOptions();
     if (const auto *error = std::get_if<QString>(&pattern))
         return line.refuse(*error);
-    QtTextFiles files;
+    QtTextFiles files(TextCodec::forLocale(), std::move(started));
     const std::optional<std::u16string> output =
         line.parser.isSet(line.output) && line.parser.value(line.output) != u"-"
             ? std::optional(line.parser.value(line.output).toStdU16String())
             : std::nullopt; // "-" is standard output, as for most commands
     const CommandResult result = createScriptFile(
         line.scriptOptions(), std::get<std::optional<PatternOptions>>(pattern), output, files);
+    if (result.status == CommandResult::BadArguments)
+        return line.refuse(qtString(result.message));
     if (result.status != CommandResult::Success)
-        print(stderr, QStringLiteral("%1: %2\n")
-                          .arg(QCoreApplication::applicationName(), qtString(result.message)));
+        say(qtString(result.message));
     return result.status;
-}
-
-// --help and --version answered, or the script's options refused without --create; nothing when
-// the window is to open.
-std::optional<int> answered(const CommandLine &line) {
-    if (line.parser.isSet(line.help)) {
-        print(stdout, line.usage());
-        return 0;
-    }
-    if (line.parser.isSet(line.version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    if (line.anyScriptOption())
-        return line.refuse(qtString(messages::scriptOptionsNeedCreate()));
-    return std::nullopt;
 }
 
 } // namespace
@@ -336,6 +371,8 @@ int main(int argc, char *argv[]) {
     // is, not the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // Before anything opens descriptors of its own: only these may be named for --output.
+    std::vector<int> started = openDescriptors();
     reachTheParentConsole();
     // The locale's encoding decodes the arguments before the toolkit would set the locale.
     std::setlocale(LC_ALL, "");
@@ -349,18 +386,10 @@ int main(int argc, char *argv[]) {
     auto early = std::make_unique<QCoreApplication>(argc, argv);
     installTranslations(*early, messagesLocale());
     CommandLine line;
-    // Every word read as the program's: the toolkit's own are not known until it starts.
-    const bool understood = line.parser.parse(argumentsOf(argc, argv));
-    if (line.parser.isSet(line.create)) {
-        // No toolkit starts to take its options, so every word must be the program's.
-        if (!understood)
-            return line.refuse(line.parser.errorText());
-        return createWithoutWindow(line);
-    }
-    if (understood) {
-        if (const std::optional<int> status = answered(line))
-            return *status;
-    }
+    if (const std::optional<int> status = line.read(argumentsOf(argc, argv)))
+        return *status;
+    if (line.parser.isSet(line.create))
+        return createWithoutWindow(line, std::move(started));
 
     std::optional<WindowSystemStart> starting(std::in_place);
     early.reset();
@@ -374,14 +403,6 @@ int main(int argc, char *argv[]) {
     starting.reset();
     setUpWindowedApplication();
     installTranslations(app, messagesLocale());
-    if (!understood) {
-        // What the toolkit left. A word not understood is refused before anything is answered,
-        // so that no mistyped option passes unseen.
-        if (!line.parser.parse(argumentsOf(argc, argv)))
-            return line.refuse(line.parser.errorText());
-        if (const std::optional<int> status = answered(line))
-            return *status;
-    }
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

@@ -7,9 +7,12 @@
 #include "files/text_files.h"
 #include "script/flash_script.h"
 #include "script/memory_script_buffer.h"
+#include "script/parse_steps.h"
 #include "script/script_options.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace vexlume {
 
@@ -17,9 +20,33 @@ using namespace messages;
 
 namespace {
 
+// A line break would start a line of its own, which the game's console runs as a command; the
+// window's one-line fields hold none, nor any other control character.
+bool isControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Why the options are not what the window's fields could hold, if they are not.
+std::optional<std::u16string> refusal(const ScriptOptions &options,
+                                      const std::optional<std::u16string> &output) {
+    const std::pair<std::u16string_view, const std::u16string *> fields[] = {
+        {u"tag", &options.clanTag}, {u"name", &options.name}, {u"wait", &options.wait}};
+    for (const auto &[option, value] : fields)
+        if (std::any_of(value->begin(), value->end(), isControl))
+            return controlCharacter(option);
+    // A typo would otherwise write an empty script and report success.
+    if (!StartsWithNumber(options.steps))
+        return stepsNotANumber(options.steps);
+    if (output && output->empty())
+        return outputNamesNoFile();
+    return std::nullopt;
+}
+
 CommandResult createAndWrite(const ScriptOptions &options,
                              const std::optional<PatternOptions> &pattern,
                              const std::optional<std::u16string> &output, TextFiles &files) {
+    if (const std::optional<std::u16string> refused = refusal(options, output))
+        return {CommandResult::BadArguments, *refused};
     MemoryScriptBuffer editor;
     if (const std::u16string failure = createFailure(AppendFlashScript(editor, options), options);
         !failure.empty())

@@ -339,6 +339,13 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
         return namedReason(error.reason).second;
     case FileError::Kind::FolderNotSynced:
         return error.reason;
+    case FileError::Kind::NotCreated:
+        return error.reason;
+    case FileError::Kind::DescriptorNotGiven:
+        return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                                "it names the descriptor %1, which the program "
+                                                "was not started with")),
+                        {error.reason});
     case FileError::Kind::AttributesNotKept:
         return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
                                                 "its access list or extended attributes could not "
@@ -355,8 +362,13 @@ namespace {
 std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, bool window) {
     const std::u16string name = quoted(nativePath(path));
-    // Where there is no folder there was no file to keep.
-    if (error.kind == FileError::Kind::FolderMissing)
+    // Where there is no folder, or none was made, there was no file to keep. The sentence ends
+    // the system's reason, which may end in its own period.
+    if (error.kind == FileError::Kind::FolderMissing || error.kind == FileError::Kind::NotCreated ||
+        error.kind == FileError::Kind::DescriptorNotGiven) {
+        std::u16string why = reason(error, maxInputBytes);
+        if (why.ends_with(u'.'))
+            why.pop_back();
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2.\n\nNothing was "
                                                          "written; the script is still in the "
@@ -364,7 +376,8 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                                : translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2. Nothing was "
                                                          "written.")),
-                        {name, reason(error, maxInputBytes)});
+                        {name, why});
+    }
     if (error.kind != FileError::Kind::BackupKept)
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
                                                          "Could not save %1: %2\n\nThe file on "
@@ -542,22 +555,50 @@ std::u16string cannotEncode(std::u16string_view encoding) {
 }
 
 std::u16string createOpensNoFiles(std::u16string_view path) {
-    return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "--create opens no files: %1")),
-                    {path});
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "--create opens no files, and %1 is not an option.")),
+                    {quoted(path)});
 }
 
 std::u16string scriptOptionsNeedCreate() {
-    return translated(VEXLUME_TEXT(
-        "vexlume::messages",
-        "--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"));
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "--tag, --name, --steps, --wait, --output, --pattern, "
+                                   "--colours and --seed need --create."));
 }
 
 std::u16string patternOptionsNeedPattern() {
-    return translated(VEXLUME_TEXT("vexlume::messages", "--colours and --seed need --pattern"));
+    return translated(VEXLUME_TEXT("vexlume::messages", "--colours and --seed need --pattern."));
 }
 
 std::u16string seedNeedsRandom() {
-    return translated(VEXLUME_TEXT("vexlume::messages", "--seed is for --pattern random only"));
+    return translated(VEXLUME_TEXT("vexlume::messages", "--seed is for --pattern random only."));
+}
+
+std::u16string controlCharacter(std::u16string_view option) {
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The --%1 value holds a line break or another "
+                                            "control character, which a line of the script "
+                                            "cannot hold.")),
+                    {option});
+}
+
+std::u16string stepsNotANumber(std::u16string_view steps) {
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The --steps value %1 does not start with a number: "
+                                            "Steps must be a number from -32768 to 32767.")),
+                    {quoted(elided(steps))});
+}
+
+std::u16string outputNamesNoFile() {
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "The --output value is empty: give a file name, or - for "
+                                   "standard output."));
+}
+
+std::u16string tryHelp(std::u16string_view program) {
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages", "Try ‘%1 --help’ for more information.")),
+        {program});
 }
 
 std::u16string cannotConnect(std::u16string_view display) {

@@ -93,6 +93,14 @@ std::u16string scriptOptionsNeedCreate();
 std::u16string patternOptionsNeedPattern();
 std::u16string seedNeedsRandom();
 std::u16string unknownPattern(std::u16string_view name);
+// A --tag, --name or --wait value (option) that holds a line break, a tab or another control
+// character: a line of its own in the script would be a command of the game's console.
+std::u16string controlCharacter(std::u16string_view option);
+// A --steps value with no number at its start, which the window reads as 0.
+std::u16string stepsNotANumber(std::u16string_view steps);
+std::u16string outputNamesNoFile();
+// The line after a usage error: "Try 'program --help' for more information."
+std::u16string tryHelp(std::u16string_view program);
 // No window system could be started: the display is unset, or names none that answers.
 std::u16string cannotConnect(std::u16string_view display);
 // No window system could be started for another reason, told by the toolkit in its own words.

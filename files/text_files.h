@@ -24,22 +24,25 @@ struct FileError {
         Folder,    // the path names a folder
         NamedPipe, // ... a named pipe, which might never end or never start
         Socket,
-        Device,            // ... a device, such as /dev/zero
-        Special,           // ... anything else that is not a regular file
-        TooLarge,          // the file holds more than the most openInput reads
-        NoRoom,            // the file system took no more data, and gave no reason
-        OwnerNotKept,      // the file replaced has an owner or group the new one cannot take
-        AttributesNotKept, // ... extended attributes (access lists among them) it cannot take
-        FolderMissing,     // the file's folder does not exist: reason names it
-        FolderRefused,     // the file may be written, but its folder takes no new file: reason
-                           // names the folder, and the system's reason follows a newline
-        BackupKept,        // a file of several names, written in place, failed and its old
-                           // text could not be put back: reason names the backup holding it,
-                           // and the system's reason follows a newline
-        Replaced,          // between the start of a save and its end, the name came to lead
-                           // to another file (or a link, a pipe) than the one it was to replace
-        NameNotExact,      // the path has characters the system's encoding cannot hold
-        ScriptFull,        // its text would take the script past what it holds
+        Device,             // ... a device, such as /dev/zero
+        Special,            // ... anything else that is not a regular file
+        TooLarge,           // the file holds more than the most openInput reads
+        NoRoom,             // the file system took no more data, and gave no reason
+        OwnerNotKept,       // the file replaced has an owner or group the new one cannot take
+        AttributesNotKept,  // ... extended attributes (access lists among them) it cannot take
+        FolderMissing,      // the file's folder does not exist: reason names it
+        FolderRefused,      // the file may be written, but its folder takes no new file: reason
+                            // names the folder, and the system's reason follows a newline
+        BackupKept,         // a file of several names, written in place, failed and its old
+                            // text could not be put back: reason names the backup holding it,
+                            // and the system's reason follows a newline
+        Replaced,           // between the start of a save and its end, the name came to lead
+                            // to another file (or a link, a pipe) than the one it was to replace
+        NameNotExact,       // the path has characters the system's encoding cannot hold
+        NotCreated,         // there was no file, and the system made none: reason says why
+        DescriptorNotGiven, // the path names a descriptor the program was not started with:
+                            // reason holds its number
+        ScriptFull,         // its text would take the script past what it holds
         // The file holds the new text all the same, but:
         BackupNotRemoved, // a file beside it with the old text could not be removed: reason
                           // names it, and the system's reason follows a newline

@@ -241,14 +241,46 @@ FileResult<TextFileIn> QtTextFiles::openInput(const std::u16string &path) {
     return fileIn(std::move(std::get<QByteArray>(bytes)), codec_);
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// The system's reason for a failed save, told as its real cause: with no file there, nothing was
+// kept; a file there that is not found once its folder is to take the new one beside it lies in a
+// folder that takes no new file (/proc).
+FileError realCause(FileError error, const QByteArray &name, bool existed, const TextCodec &codec) {
+    if (error.kind != FileError::Kind::System)
+        return error;
+    if (!existed)
+        return {FileError::Kind::NotCreated, std::move(error.reason)};
+    char real[PATH_MAX];
+    if (error.reason == systemError(ENOENT).reason && ::realpath(name.constData(), real)) {
+        const QByteArray file(real);
+        const QByteArray folder = file.left(std::max<qsizetype>(file.lastIndexOf('/'), 1));
+        return {FileError::Kind::FolderRefused,
+                codec.decode(folder).text.toStdU16String() + u"\n" + error.reason};
+    }
+    return error;
+}
+
+} // namespace
+#endif
+
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {
     const FileResult<QByteArray> name = systemName(path);
     if (const auto *error = std::get_if<FileError>(&name))
         return *error;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    const bool existed = ::lstat(std::get<QByteArray>(name).constData(), &info) == 0;
+#endif
     FileResult<std::unique_ptr<FileReplacement>> file =
         FileReplacement::open(std::get<QByteArray>(name), codec_);
     if (auto *error = std::get_if<FileError>(&file))
+#ifdef Q_OS_UNIX
+        return realCause(std::move(*error), std::get<QByteArray>(name), existed, codec_);
+#else
         return std::move(*error);
+#endif
     return std::make_unique<FileOut>(std::get<std::unique_ptr<FileReplacement>>(std::move(file)),
                                      codec_);
 }
@@ -262,6 +294,10 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
     const QByteArray &name = std::get<QByteArray>(systemPath);
     // Written as it stands, as "-" is: at its offset, or at the end where it appends.
     if (const std::optional<int> fd = descriptorNamed(name)) {
+        // Any other is the program's own, or none.
+        if (std::find(started_.begin(), started_.end(), *fd) == started_.end())
+            return FileError{FileError::Kind::DescriptorNotGiven,
+                             QString::number(*fd).toStdU16String()};
         if (::fcntl(*fd, F_GETFL) < 0)
             return systemError(errno);
         return std::make_unique<StreamOutput>(codec_, *fd, false);
@@ -289,6 +325,18 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
     }
 #endif
     return openOutput(path);
+}
+
+std::vector<int> openDescriptors() {
+    std::vector<int> open;
+#ifdef Q_OS_UNIX
+    // Asked of each number, so that the asking opens none; up to the usual limit of a process's
+    // descriptors (ulimit -n).
+    for (int fd = 0; fd < 1024; ++fd)
+        if (::fcntl(fd, F_GETFD) >= 0)
+            open.push_back(fd);
+#endif
+    return open;
 }
 
 std::unique_ptr<TextFileOut> QtTextFiles::openStandardOutput() {

@@ -5,6 +5,8 @@
 #include "files/text_files.h"
 #include "platform/text_codec.h"
 
+#include <vector>
+
 namespace vexlume {
 
 // Text files in the encoding of the user's locale, named in it too. Only regular files are read,
@@ -15,10 +17,17 @@ namespace vexlume {
 // script comes near it (32767 steps make about 1 MB).
 inline constexpr std::int64_t kMaxTextFileBytes = std::int64_t{32} << 20;
 
+// The descriptors open in this process: taken first thing in main, before the toolkit or anything
+// else opens its own, they are those the program was started with.
+std::vector<int> openDescriptors();
+
 class QtTextFiles final : public TextFiles {
 public:
-    explicit QtTextFiles(TextCodec codec = TextCodec::forLocale())
-        : codec_(std::move(codec)) {}
+    // A name for a descriptor (/dev/fd/N, /proc/self/fd/N) is written only for one of started.
+    explicit QtTextFiles(TextCodec codec = TextCodec::forLocale(),
+                         std::vector<int> started = {0, 1, 2})
+        : codec_(std::move(codec))
+        , started_(std::move(started)) {}
 
     FileResult<TextFileIn> openInput(const std::u16string &path) override;
     FileResult<std::unique_ptr<TextFileOut>> openOutput(const std::u16string &path) override;
@@ -33,6 +42,7 @@ private:
     FileResult<QByteArray> systemName(const std::u16string &path) const;
 
     TextCodec codec_;
+    std::vector<int> started_;
 };
 
 } // namespace vexlume

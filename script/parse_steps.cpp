@@ -141,6 +141,20 @@ double readDecimal(Reader &reader) {
 
 } // namespace
 
+bool StartsWithNumber(std::u16string_view text) {
+    Reader reader(text);
+    if (reader.peek() == u'&') {
+        reader.next();
+        const int base = reader.take(u'H') ? 16 : reader.take(u'O') ? 8 : 0;
+        return base != 0 && digitValue(reader.peek(), base) >= 0;
+    }
+    if (reader.peek() == u'-' || reader.peek() == u'+')
+        reader.next();
+    if (reader.peek() == u'.')
+        reader.next();
+    return isDecimalDigit(reader.peek());
+}
+
 std::optional<std::int16_t> ParseSteps(std::u16string_view text) {
     Reader reader(text);
     double value = 0;

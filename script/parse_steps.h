@@ -18,4 +18,8 @@ namespace vexlume {
 // Returns no value when the rounded number lies outside -32768 to 32767.
 std::optional<std::int16_t> ParseSteps(std::u16string_view text);
 
+// Whether the text has a number at its start, as ParseSteps reads one: false for a text it reads
+// as 0 only because no digit comes where the number would start ("abc", "-", "&H").
+bool StartsWithNumber(std::u16string_view text);
+
 } // namespace vexlume

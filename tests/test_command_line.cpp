@@ -37,9 +37,10 @@ struct Run {
 };
 
 // The program with no display at all, as on a build machine, or with a DISPLAY or a window
-// system (QT_QPA_PLATFORM) given.
+// system (QT_QPA_PLATFORM) given; or another program that runs it, given its arguments.
 Run runProgram(const QStringList &arguments, const QString &locale = {},
-               const QString &display = {}, const QString &platform = {}) {
+               const QString &display = {}, const QString &platform = {},
+               const QString &program = QStringLiteral(PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!locale.isEmpty())
         environment.insert(u"LC_ALL"_s, locale);
@@ -48,14 +49,14 @@ Run runProgram(const QStringList &arguments, const QString &locale = {},
         environment.insert(u"DISPLAY"_s, display);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"QT_QPA_PLATFORM"_s, platform);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROGRAM), arguments);
-    program.closeWriteChannel();
-    if (!program.waitForFinished(20'000))
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(20'000))
         return {};
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            program.readAllStandardOutput(), program.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 // The program run by the shell from folder, its output redirected as redirection says. The
@@ -119,6 +120,8 @@ private slots:
     void writesDevicesAndPipesInPlace();
     void writesAnOpenDescriptorAsItIs_data();
     void writesAnOpenDescriptorAsItIs();
+    void writesNoDescriptorOfItsOwn_data();
+    void writesNoDescriptorOfItsOwn();
     void writesNothingWhenTheFileCannotBeWritten_data();
     void writesNothingWhenTheFileCannotBeWritten();
     void writesNothingItCannotEncode();
@@ -128,6 +131,7 @@ private slots:
     void colourNamesWritesWhatThePatternWrites();
     void namesTheProgramInItsUsage_data();
     void namesTheProgramInItsUsage();
+    void helpListsEveryOption_data();
     void helpListsEveryOption();
 
 private:
@@ -157,7 +161,8 @@ void TestCommandLine::createsTheScript_data() {
     QTest::newRow("half rounds up to even") << QStringList{u"--steps"_s, u"3.5"_s} << steps(4);
     QTest::newRow("junk after the number") << QStringList{u"--steps"_s, u"3abc"_s} << steps(3);
     QTest::newRow("negative") << QStringList{u"--steps"_s, u"-3"_s} << steps(0);
-    QTest::newRow("no number") << QStringList{u"--steps"_s, u"many"_s} << steps(0);
+    QTest::newRow("a number after spaces") << QStringList{u"--steps"_s, u" \t2"_s} << steps(2);
+    QTest::newRow("a fraction alone") << QStringList{u"--steps"_s, u".6"_s} << steps(1);
     QTest::newRow("the most steps") << QStringList{u"--steps"_s, u"32767"_s} << steps(32767);
     QTest::newRow("cycle, its colours by default")
         << QStringList{u"--steps"_s, u"3"_s, u"--pattern"_s, u"cycle"_s}
@@ -204,44 +209,46 @@ void TestCommandLine::refusesBadArguments_data() {
     QTest::newRow("too large for the editor")
         << QStringList{u"--create"_s, u"--name"_s, QString(10000, u'x'), u"--steps"_s, u"32767"_s}
         << u"vexlume-script-maker: This script would be too large for the editor: one Create script writes at most 4,194,304 characters. Use fewer steps or a shorter clan tag, name or wait."_s;
-    QTest::newRow("a missing value")
-        << QStringList{u"--create"_s, u"--steps"_s} << u"Missing value after '--steps'."_s;
-    QTest::newRow("an unknown option")
-        << QStringList{u"--create"_s, u"--colour"_s} << u"Unknown option 'colour'."_s;
+    QTest::newRow("a missing value") << QStringList{u"--create"_s, u"--steps"_s}
+                                     << u"vexlume-script-maker: Missing value after '--steps'."_s;
+    QTest::newRow("an unknown option") << QStringList{u"--create"_s, u"--colour"_s}
+                                       << u"vexlume-script-maker: Unknown option 'colour'."_s;
     QTest::newRow("a file with --create")
-        << QStringList{u"--create"_s, u"a.cfg"_s} << u"--create opens no files: a.cfg"_s;
+        << QStringList{u"--create"_s, u"a.cfg"_s}
+        << u"vexlume-script-maker: --create opens no files, and \u201ca.cfg\u201d is not an option."_s;
     QTest::newRow("a field without --create")
         << QStringList{u"--steps"_s, u"3"_s}
-        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+        << u"vexlume-script-maker: --tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create."_s;
     QTest::newRow("a pattern without --create")
         << QStringList{u"--pattern"_s, u"cycle"_s}
-        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+        << u"vexlume-script-maker: --tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create."_s;
     QTest::newRow("an unknown pattern")
         << QStringList{u"--create"_s, u"--pattern"_s, u"zigzag"_s}
-        << u"There is no pattern \u201czigzag\u201d: the patterns are cycle, wave, sweep and random."_s;
+        << u"vexlume-script-maker: There is no pattern \u201czigzag\u201d: the patterns are cycle, wave, sweep and random."_s;
     QTest::newRow("no colours")
         << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, u""_s}
-        << u"The colours \u201c\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
+        << u"vexlume-script-maker: The colours \u201c\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
     QTest::newRow("a colour that is not a digit")
         << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, u"12^3"_s}
-        << u"The colours \u201c12^3\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
+        << u"vexlume-script-maker: The colours \u201c12^3\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
     QTest::newRow("colours without a pattern")
         << QStringList{u"--create"_s, u"--colours"_s, u"12"_s}
-        << u"--colours and --seed need --pattern"_s;
-    QTest::newRow("a seed without a pattern") << QStringList{u"--create"_s, u"--seed"_s, u"1"_s}
-                                              << u"--colours and --seed need --pattern"_s;
+        << u"vexlume-script-maker: --colours and --seed need --pattern."_s;
+    QTest::newRow("a seed without a pattern")
+        << QStringList{u"--create"_s, u"--seed"_s, u"1"_s}
+        << u"vexlume-script-maker: --colours and --seed need --pattern."_s;
     QTest::newRow("a seed for another pattern")
         << QStringList{u"--create"_s, u"--pattern"_s, u"cycle"_s, u"--seed"_s, u"1"_s}
-        << u"--seed is for --pattern random only"_s;
+        << u"vexlume-script-maker: --seed is for --pattern random only."_s;
     // The game reads only the digits 0 to 9 after a caret: Arabic-Indic and fullwidth digits
     // are digits of other scripts.
     for (const QString &colours : {u"\u0661\u0662"_s, u"1\uff12"_s})
         QTest::addRow("colours in the digits \"%s\"", qPrintable(colours))
             << QStringList{u"--create"_s, u"--pattern"_s, u"wave"_s, u"--colours"_s, colours}
-            << u"The colours \u201c"_s + colours +
+            << u"vexlume-script-maker: The colours \u201c"_s + colours +
                    u"\u201d are not a list of colour digits: give one or more of 0 to 9, such as 1234567."_s;
     const auto notASeed = [](const QString &seed) {
-        return u"The seed \u201c"_s + seed +
+        return u"vexlume-script-maker: The seed \u201c"_s + seed +
                u"\u201d is not a whole number from 0 to 4294967295 written in the digits 0 to 9."_s;
     };
     for (const QString &seed :
@@ -251,30 +258,66 @@ void TestCommandLine::refusesBadArguments_data() {
             << notASeed(seed);
     // Nothing is answered while a word is not understood, as -z alone is refused.
     QTest::newRow("a short option unknown beside -v")
-        << QStringList{u"-zv"_s} << u"Unknown option 'z'."_s;
+        << QStringList{u"-zv"_s} << u"vexlume-script-maker: Unknown option 'z'."_s;
     QTest::newRow("a short option unknown beside -h")
-        << QStringList{u"--create"_s, u"-zh"_s} << u"Unknown option 'z'."_s;
+        << QStringList{u"--create"_s, u"-zh"_s} << u"vexlume-script-maker: Unknown option 'z'."_s;
     QTest::newRow("an unknown option with --help")
-        << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
-    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << u"Unknown option 'help-all'."_s;
+        << QStringList{u"--help"_s, u"--bogus"_s}
+        << u"vexlume-script-maker: Unknown option 'bogus'."_s;
+    QTest::newRow("an unknown option for the window")
+        << QStringList{u"--bogus"_s} << u"vexlume-script-maker: Unknown option 'bogus'."_s;
+    QTest::newRow("a toolkit option without its value")
+        << QStringList{u"-platform"_s}
+        << u"vexlume-script-maker: Missing value after '-platform'."_s;
     // --create starts no toolkit to take the window's options: they are words it does not know.
     QTest::newRow("a window option with a value, with --create")
-        << QStringList{u"--create"_s, u"-name"_s, u"evil"_s} << u"Unknown options: n, a, m, e."_s;
+        << QStringList{u"--create"_s, u"-name"_s, u"evil"_s}
+        << u"vexlume-script-maker: Unknown options: n, a, m, e."_s;
     QTest::newRow("a window option alone, with --create")
-        << QStringList{u"--create"_s, u"-reverse"_s} << u"Unknown options: r, e, e, r, s, e."_s;
+        << QStringList{u"--create"_s, u"-reverse"_s}
+        << u"vexlume-script-maker: Unknown options: r, e, e, r, s, e."_s;
+    // A line of its own in the script would be a command of the game's console.
+    const auto control = [](const char *option) {
+        return u"vexlume-script-maker: The --%1 value holds a line break or another control character, which a line of the script cannot hold."_s
+            .arg(QLatin1StringView(option));
+    };
+    QTest::newRow("a line feed in the name")
+        << QStringList{u"--create"_s, u"--name"_s, u"Bob\nquit"_s} << control("name");
+    QTest::newRow("a carriage return in the tag")
+        << QStringList{u"--create"_s, u"--tag"_s, u"A\rquit"_s} << control("tag");
+    QTest::newRow("a tab in the wait")
+        << QStringList{u"--create"_s, u"--wait"_s, u"1\t0"_s} << control("wait");
+    QTest::newRow("an escape in the name")
+        << QStringList{u"--create"_s, u"--name"_s, u"a\x1b[2J"_s} << control("name");
+    QTest::newRow("a next line (C1) in the name")
+        << QStringList{u"--create"_s, u"--name"_s, u"a\u0085b"_s} << control("name");
+    QTest::newRow("a line separator in the wait")
+        << QStringList{u"--create"_s, u"--wait"_s, u"1\u20280"_s} << control("wait");
+    // The window reads these as 0 steps; typed here they are typos.
+    for (const QString &text : {u"abc"_s, u"many"_s, u""_s, u"-"_s, u"&H"_s, u"&Hzz"_s, u"."_s})
+        QTest::addRow("steps of \"%s\"", qPrintable(text))
+            << QStringList{u"--create"_s, u"--steps"_s, text}
+            << u"vexlume-script-maker: The --steps value \u201c"_s + text +
+                   u"\u201d does not start with a number: Steps must be a number from -32768 to 32767."_s;
+    QTest::newRow("an empty output")
+        << QStringList{u"--create"_s, u"--output"_s, u""_s}
+        << u"vexlume-script-maker: The --output value is empty: give a file name, or - for standard output."_s;
 }
 
-// On a window system that needs no display: a word the program does not know may be the
-// toolkit's, which takes its own before the program reads the rest.
+// The same with a window system and without a display: the error, and where to read more.
 void TestCommandLine::refusesBadArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const Run run = runProgram(QStringList{u"--output"_s, folder->filePath("out.cfg")} + arguments,
-                               {}, {}, u"offscreen"_s);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(QString::fromUtf8(run.err).section(u'\n', 0, 0), error);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY(!QFile::exists(folder->filePath("out.cfg")));
+    for (const QString &platform : {u"offscreen"_s, QString()}) {
+        const Run run = runProgram(
+            QStringList{u"--output"_s, folder->filePath("out.cfg")} + arguments, {}, {}, platform);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 error +
+                     u"\nTry \u2018vexlume-script-maker --help\u2019 for more information.\n"_s);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(!QFile::exists(folder->filePath("out.cfg")));
+    }
 }
 
 // The same seed writes the same script; without one, each run takes a seed of its own.
@@ -352,6 +395,30 @@ void TestCommandLine::writesAnOpenDescriptorAsItIs_data() {
         << u"/dev/stdout"_s << u"> log.txt"_s << steps(1);
 }
 
+// Any other descriptor is the program's own (the toolkit's event descriptor among them), or none:
+// nothing is written to it.
+void TestCommandLine::writesNoDescriptorOfItsOwn_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("/dev/fd/3") << u"/dev/fd/3"_s << u"3"_s;
+    QTest::newRow("/proc/self/fd/4") << u"/proc/self/fd/4"_s << u"4"_s;
+    QTest::newRow("/dev/fd/9") << u"/dev/fd/9"_s << u"9"_s;
+}
+
+void TestCommandLine::writesNoDescriptorOfItsOwn() {
+    QFETCH(QString, output);
+    QFETCH(QString, number);
+    const Run run =
+        runShell(folder->path(), {"--create", "--steps", "1", "--output", output.toUtf8()},
+                 u"C.UTF-8"_s, u"3>&- 4>&- 9>&-"_s);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(
+        QString::fromUtf8(run.err),
+        u"vexlume-script-maker: Could not save \u201c%1\u201d: it names the descriptor %2, "
+        u"which the program was not started with. Nothing was written.\n"_s.arg(output, number));
+}
+
 void TestCommandLine::writesAnOpenDescriptorAsItIs() {
     QFETCH(QString, output);
     QFETCH(QString, redirection);
@@ -397,7 +464,7 @@ void TestCommandLine::aFileSizeLimitIsAFailedWrite() {
 }
 
 // Without a window system the program says so in one line and ends with 1; arguments it does
-// not know end it with 2 and the usage, display or not; the toolkit's own options are known.
+// not know end it with 2, display or not; the toolkit's own options are known without one.
 void TestCommandLine::saysWhenThereIsNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("display");
@@ -415,17 +482,26 @@ void TestCommandLine::saysWhenThereIsNoDisplay_data() {
     QTest::newRow("a window system that does not exist")
         << QStringList{} << u":987"_s << u"nosuch"_s << 1
         << u"vexlume-script-maker: the window system could not start: Could not find the Qt platform plugin \"nosuch\" in \"\". Available platform plugins are: "_s;
-    // Only the toolkit, once started, knows which words are its own.
     QTest::newRow("a word not understood, no display")
-        << QStringList{u"--bogus"_s} << QString() << QString() << 1
-        << u"vexlume-script-maker: cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.\n"_s;
+        << QStringList{u"--bogus"_s} << QString() << QString() << 2
+        << u"vexlume-script-maker: Unknown option 'bogus'."_s;
+    QTest::newRow("a cluster not understood, no display")
+        << QStringList{u"-zv"_s} << QString() << QString() << 2
+        << u"vexlume-script-maker: Unknown option 'z'."_s;
+    QTest::newRow("a word not understood, a display nothing answers on")
+        << QStringList{u"--bogus"_s} << u":987"_s << QString() << 2
+        << u"vexlume-script-maker: Unknown option 'bogus'."_s;
     QTest::newRow("a word not understood, a window system")
         << QStringList{u"--bogus"_s} << QString() << u"offscreen"_s << 2
-        << u"Unknown option 'bogus'."_s;
+        << u"vexlume-script-maker: Unknown option 'bogus'."_s;
     QTest::newRow("a toolkit option taken by the toolkit")
         << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString()
         << u"offscreen"_s << 2
-        << u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s;
+        << u"vexlume-script-maker: --tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create."_s;
+    QTest::newRow("a toolkit option, no display")
+        << QStringList{u"-style"_s, u"fusion"_s, u"--steps"_s, u"3"_s} << QString() << QString()
+        << 2
+        << u"vexlume-script-maker: --tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create."_s;
 }
 
 void TestCommandLine::saysWhenThereIsNoDisplay() {
@@ -448,7 +524,8 @@ void TestCommandLine::saysWhenThereIsNoDisplay() {
         QCOMPARE(err.section(u'\n', 0, 0), error);
     }
     if (status == 2)
-        QVERIFY(err.contains(u"Usage: vexlume-script-maker"_s));
+        QCOMPARE(err.section(u'\n', 1),
+                 u"Try \u2018vexlume-script-maker --help\u2019 for more information.\n"_s);
 }
 
 // The toolkit takes its own options out of the arguments, in both spellings, before the program
@@ -465,6 +542,13 @@ void TestCommandLine::toolkitTakesItsOwnOptions_data() {
     QTest::newRow("--style x") << QStringList{u"--style"_s, u"fusion"_s} << u"offscreen"_s;
     QTest::newRow("-style=x") << QStringList{u"-style=fusion"_s} << u"offscreen"_s;
     QTest::newRow("--reverse") << QStringList{u"--reverse"_s} << u"offscreen"_s;
+    // Known without a display, before any window system starts.
+    QTest::newRow("-style x, no display") << QStringList{u"-style"_s, u"fusion"_s} << QString();
+    QTest::newRow("-display x, no display") << QStringList{u"-display"_s, u":0"_s} << QString();
+    QTest::newRow("-name x, no display") << QStringList{u"-name"_s, u"x"_s} << QString();
+    QTest::newRow("-qwindowgeometry x, no display")
+        << QStringList{u"--qwindowgeometry"_s, u"100x100"_s} << QString();
+    QTest::newRow("-stylesheet=x, no display") << QStringList{u"-stylesheet=a.qss"_s} << QString();
 }
 
 void TestCommandLine::toolkitTakesItsOwnOptions() {
@@ -476,7 +560,7 @@ void TestCommandLine::toolkitTakesItsOwnOptions() {
     const QStringList lines = QString::fromUtf8(run.err).split(u'\n');
     QVERIFY2(
         lines.contains(
-            u"--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create"_s),
+            u"vexlume-script-maker: --tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create."_s),
         run.err.constData());
 }
 
@@ -500,18 +584,40 @@ void TestCommandLine::writesNothingWhenTheFileCannotBeWritten_data() {
         << u"its folder \u201c%1/missing\u201d does not exist. Nothing was written."_s;
     QTest::newRow("a folder") << u"existing"_s
                               << u"it is a folder, not a file. The file on disk was not changed."_s;
+    // The file is there, and could be written; its folder takes no new file beside it.
+    QTest::newRow("a file of /proc")
+        << u"/proc/version"_s
+        << u"its folder \u201c/proc\u201d takes no new file, and a save writes the new file there first (No such file or directory). The file on disk was not changed."_s;
+    // No file was there to change.
+    QTest::newRow("a new file in a folder that takes none")
+        << u"locked/out.cfg"_s << u"Permission denied. Nothing was written."_s;
 }
 
 void TestCommandLine::writesNothingWhenTheFileCannotBeWritten() {
     QFETCH(QString, name);
     QFETCH(QString, ending);
     QVERIFY(QDir(folder->path()).mkdir(u"existing"_s));
-    const QString path = folder->filePath(name);
-    const Run run = runProgram({u"--create"_s, u"--output"_s, path});
+    QVERIFY(QDir(folder->path()).mkdir(u"locked"_s));
+    const QString path = name.startsWith(u'/') ? name : folder->filePath(name);
+    // Root writes any folder: the program then runs as nobody, who may not write this one.
+    QVERIFY(QFile::setPermissions(folder->filePath(u"locked"_s),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder->path(), QFile::permissions(folder->path()) |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    if (name.startsWith(u"/proc/") && ::geteuid() != 0)
+        QSKIP("only root may write a file of /proc");
+    const QStringList arguments{u"--create"_s, u"--output"_s, path};
+    const QStringList asNobody{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                               QStringLiteral(PROGRAM)};
+    const Run run = ::geteuid() == 0 && name.startsWith(u"locked/")
+                        ? runProgram(asNobody + arguments, {}, {}, {}, u"setpriv"_s)
+                        : runProgram(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err), u"vexlume-script-maker: Could not save \u201c"_s + path +
-                                             u"\u201d: "_s + ending.arg(folder->path()) + u"\n"_s);
+    QCOMPARE(QString::fromUtf8(run.err),
+             u"vexlume-script-maker: Could not save \u201c"_s + path + u"\u201d: "_s +
+                 QString(ending).replace(u"%1"_s, folder->path()) + u"\n"_s);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{});
 }
 
@@ -633,11 +739,13 @@ void TestCommandLine::colourNamesWritesWhatThePatternWrites() {
     QVERIFY(run.out.startsWith("set name ^1-=ZOK=-Quillo-\r\nwait 10\r\nset name ^2"));
 }
 
-// The usage names the program as the user calls it, not the folder it was built in.
+// The usage, and the line after a usage error, name the program as the user calls it, not the
+// folder it was built in; a usage error shows no usage.
 void TestCommandLine::namesTheProgramInItsUsage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0;
+    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << 0;
     QTest::newRow("refused before the window") << QStringList{u"--steps"_s, u"3"_s} << 2;
     QTest::newRow("refused by --create") << QStringList{u"--create"_s, u"a.cfg"_s} << 2;
 }
@@ -647,21 +755,44 @@ void TestCommandLine::namesTheProgramInItsUsage() {
     QFETCH(int, status);
     const Run run = runProgram(arguments);
     QCOMPARE(run.status, status);
-    const QByteArray shown = status == 0 ? run.out : run.err;
-    QVERIFY2(shown.contains("\nUsage: vexlume-script-maker [options] [FILE...]\n") ||
-                 shown.startsWith("Usage: vexlume-script-maker [options] [FILE...]\n"),
-             shown.constData());
+    if (status == 0) {
+        QVERIFY2(run.out.startsWith("Usage: vexlume-script-maker [options] [FILE...]\n"),
+                 run.out.constData());
+        return;
+    }
+    QCOMPARE(run.err.count('\n'), 2);
+    QVERIFY2(run.err.startsWith("vexlume-script-maker: ") &&
+                 run.err.endsWith("\nTry \u2018vexlume-script-maker --help\u2019 for more "
+                                  "information.\n"),
+             run.err.constData());
+}
+
+// --help lists the program's options; --help-all the toolkit's after them, display or not.
+void TestCommandLine::helpListsEveryOption_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::newRow("--help") << u"--help"_s << QString();
+    QTest::newRow("--help-all, no display") << u"--help-all"_s << QString();
+    QTest::newRow("--help-all, a window system") << u"--help-all"_s << u"offscreen"_s;
 }
 
 void TestCommandLine::helpListsEveryOption() {
-    const Run run = runProgram({u"--help"_s});
+    QFETCH(QString, option);
+    QFETCH(QString, platform);
+    const Run run = runProgram({option}, {}, {}, platform);
+    QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
-    for (const char *option :
+    for (const char *own :
          {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>", "--output <FILE>",
           "--pattern <PATTERN>", "--colours, --colors <DIGITS>", "--seed <N>", "[FILE...]",
-          "--help", "--version"})
-        QVERIFY2(run.out.contains(option), option);
-    QVERIFY(!run.out.contains("--help-all")); // the toolkit's options are not listed
+          "--help", "--help-all", "--version"})
+        QVERIFY2(run.out.contains(own), own);
+    const bool all = option == u"--help-all";
+    for (const char *toolkits :
+         {"--platform <platformName[:options]>", "--style <style>", "--stylesheet <path>",
+          "--reverse", "--qwindowgeometry <geometry>", "--qwindowtitle <title>",
+          "--session <session>", "--display <display>"})
+        QVERIFY2(run.out.contains(toolkits) == all, toolkits);
 }
 
 QTEST_MAIN(TestCommandLine)

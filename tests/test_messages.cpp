@@ -14,6 +14,8 @@ class TestMessages : public QObject {
 private slots:
     void endTheSystemsReasonWithOnePeriod_data();
     void endTheSystemsReasonWithOnePeriod();
+    void sayNothingWasWrittenWhereNoFileWas_data();
+    void sayNothingWasWrittenWhereNoFileWas();
     void keepWhatTheUserGaveAsItIs();
 };
 
@@ -55,6 +57,32 @@ void TestMessages::endTheSystemsReasonWithOnePeriod() {
     QCOMPARE(shown(messages::writeFailed(u"a.cfg", error, 0)), written);
     QCOMPARE(shown(messages::openFailed(u"a.cfg", error.reason)), opened);
     QCOMPARE(shown(messages::standardOutputFailed(error.reason)), output);
+}
+
+// No file was there before the save, so none was kept: nothing was written.
+void TestMessages::sayNothingWasWrittenWhereNoFileWas_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("why"); // after "Could not save “a.cfg”: "
+    QTest::newRow("a new file refused")
+        << int(FileError::Kind::NotCreated) << u"Permission denied"_s << u"Permission denied"_s;
+    QTest::newRow("a new file refused, the reason with its period")
+        << int(FileError::Kind::NotCreated) << u"Access is denied."_s << u"Access is denied"_s;
+    QTest::newRow("a descriptor not given")
+        << int(FileError::Kind::DescriptorNotGiven) << u"3"_s
+        << u"it names the descriptor 3, which the program was not started with"_s;
+}
+
+void TestMessages::sayNothingWasWrittenWhereNoFileWas() {
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, why);
+    const FileError error{FileError::Kind(kind), reason.toStdU16String()};
+    const QString start = u"Could not save \u201ca.cfg\u201d: "_s + why;
+    QCOMPARE(QString::fromStdU16String(messages::saveFailed(u"a.cfg", error, 0)),
+             start + u".\n\nNothing was written; the script is still in the editor."_s);
+    QCOMPARE(QString::fromStdU16String(messages::writeFailed(u"a.cfg", error, 0)),
+             start + u". Nothing was written."_s);
 }
 
 // A name or value that holds what looks like a placeholder goes into the sentence as it is.

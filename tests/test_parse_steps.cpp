@@ -20,6 +20,8 @@ private slots:
     void keepsToTheStepRange();
     void ignoresTheLocaleDecimalSeparator();
     void spacingNeverChangesTheResult();
+    void tellsANumberAtTheStart_data();
+    void tellsANumberAtTheStart();
 };
 
 void TestParseSteps::readsTheNumberAtTheStart_data() {
@@ -163,6 +165,24 @@ void TestParseSteps::spacingNeverChangesTheResult() {
                          .arg(seed)
                          .arg(QString::fromStdU16String(text), QString::fromStdU16String(spaced))));
     }
+}
+
+// Whether a number starts the text, where the reading of a text without one gives 0 all the same.
+void TestParseSteps::tellsANumberAtTheStart_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    for (const QString &text : {u"7"_s, u"0"_s, u" \t\n-2"_s, u"+.5"_s, u".5"_s, u"3abc"_s,
+                                u"- 1"_s, u"&H1F"_s, u"&hf"_s, u"&O7"_s, u"1e400"_s})
+        QTest::addRow("\"%s\"", qPrintable(text)) << text << true;
+    for (const QString &text : {u""_s, u"  "_s, u"abc"_s, u"-"_s, u"+"_s, u"."_s, u"-."_s, u"&"_s,
+                                u"&H"_s, u"&Hg"_s, u"&O8"_s, u"&X1"_s, u"e5"_s, u"\r5"_s})
+        QTest::addRow("\"%s\"", qPrintable(text)) << text << false;
+}
+
+void TestParseSteps::tellsANumberAtTheStart() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(StartsWithNumber(text.toStdU16String()), number);
 }
 
 QTEST_GUILESS_MAIN(TestParseSteps)

@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>Der Stil der Bedienelemente des Fensters, etwa fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Eine Stylesheet-Datei für das Fenster.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -690,22 +701,6 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
         <translation>Einige Zeichen des Skripts können in der Kodierung des Systems (%1) nicht geschrieben werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create öffnet keine Dateien: %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours und --seed brauchen --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours und --seed brauchen --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed gilt nur für --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help gehen ohne.</translation>
     </message>
@@ -760,6 +755,42 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2: %3 min %4 s bei %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>es bezeichnet den Deskriptor %1, mit dem das Programm nicht gestartet wurde</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create öffnet keine Dateien, und %1 ist keine Option.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours und --seed brauchen --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours und --seed brauchen --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed gilt nur für --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>Der Wert von --%1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine Zeile des Skripts nicht enthalten kann.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Der Wert %1 von --steps beginnt nicht mit einer Zahl: Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>Der Wert von --output ist leer: Geben Sie einen Dateinamen an oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
 </context>
 </TS>

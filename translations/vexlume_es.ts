@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>El estilo de los controles de la ventana, como fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Un archivo de hoja de estilo para la ventana.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -690,22 +701,6 @@ El archivo del disco no se modificó; el script sigue en el editor.</translation
         <translation>Algunos caracteres del script no se pueden escribir en la codificación del sistema (%1). No se escribió nada.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create no abre archivos: %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours y --seed necesitan --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours y --seed necesitan --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed solo sirve con --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>no se puede conectar con la pantalla: no hay ninguna definida (DISPLAY está vacía); --create y --help funcionan sin ella.</translation>
     </message>
@@ -760,6 +755,42 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2: %3 min %4 s a %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>es el descriptor %1, que el programa no recibió al iniciarse</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create no abre archivos, y %1 no es una opción.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours y --seed necesitan --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours y --seed necesitan --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed solo sirve con --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>El valor de --%1 contiene un salto de línea u otro carácter de control, que una línea del script no puede contener.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>El valor %1 de --steps no empieza por un número: Pasos debe ser un número de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>El valor de --output está vacío: indique un nombre de archivo, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
 </context>
 </TS>

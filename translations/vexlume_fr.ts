@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>Le style des commandes de la fenêtre, par exemple fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Un fichier de feuille de style pour la fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -690,22 +701,6 @@ Le fichier sur le disque n’a pas été modifié ; le script est toujours dans 
         <translation>Certains caractères du script ne peuvent pas être écrits dans l’encodage du système (%1). Rien n’a été écrit.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create n’ouvre aucun fichier : %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours et --seed demandent --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours et --seed demandent --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed ne sert qu’avec --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>impossible de se connecter à l’affichage : aucun n’est défini (DISPLAY est vide) ; --create et --help fonctionnent sans.</translation>
     </message>
@@ -760,6 +755,42 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2 : %3 min %4 s à %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>c’est le descripteur %1, que le programme n’a pas reçu à son démarrage</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create n’ouvre aucun fichier, et %1 n’est pas une option.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours et --seed demandent --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours et --seed demandent --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed ne sert qu’avec --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>La valeur de --%1 contient un saut de ligne ou un autre caractère de contrôle, qu’une ligne du script ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>La valeur %1 de --steps ne commence pas par un nombre : Étapes doit être un nombre de -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>La valeur de --output est vide : indiquez un nom de fichier, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
 </context>
 </TS>

@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>Styl kontrolek okna, na przykład fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Plik arkusza stylów dla okna.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -703,22 +714,6 @@ Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
         <translation>Niektórych znaków skryptu nie da się zapisać w kodowaniu systemu (%1). Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create nie otwiera plików: %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours i --seed wymagają --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours i --seed wymagają --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed działa tylko z --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>nie można połączyć się z ekranem: żaden nie jest ustawiony (DISPLAY jest puste); --create i --help działają bez niego.</translation>
     </message>
@@ -773,6 +768,42 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2: %3 min %4 s przy %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>to deskryptor %1, którego program nie otrzymał przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create nie otwiera plików, a %1 nie jest opcją.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours i --seed wymagają --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours i --seed wymagają --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed działa tylko z --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>Wartość opcji --%1 zawiera znak nowego wiersza lub inny znak sterujący, którego wiersz skryptu nie może zawierać.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Wartość %1 opcji --steps nie zaczyna się od liczby: Kroki muszą być liczbą od -32768 do 32767.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>Wartość opcji --output jest pusta: podaj nazwę pliku albo - dla standardowego wyjścia.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Spróbuj „%1 --help”, aby uzyskać więcej informacji.</translation>
     </message>
 </context>
 </TS>

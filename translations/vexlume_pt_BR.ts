@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>O estilo dos controles da janela, como fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Um arquivo de folha de estilo para a janela.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -690,22 +701,6 @@ O arquivo no disco não foi alterado; o script continua no editor.</translation>
         <translation>Alguns caracteres do script não podem ser escritos na codificação do sistema (%1). Nada foi escrito.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create não abre arquivos: %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours e --seed precisam de --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours e --seed precisam de --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed só serve com --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>não é possível conectar à tela: nenhuma está definida (DISPLAY está vazia); --create e --help funcionam sem ela.</translation>
     </message>
@@ -760,6 +755,42 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2: %3 min %4 s a %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>é o descritor %1, que o programa não recebeu ao ser iniciado</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create não abre arquivos, e %1 não é uma opção.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours e --seed precisam de --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours e --seed precisam de --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed só serve com --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>O valor de --%1 contém uma quebra de linha ou outro caractere de controle, que uma linha do script não pode conter.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>O valor %1 de --steps não começa com um número: Passos deve ser um número de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>O valor de --output está vazio: informe um nome de arquivo, ou - para a saída padrão.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
 </context>
 </TS>

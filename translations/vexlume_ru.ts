@@ -301,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>vexlume::ToolkitOptions</name>
+    <message>
+        <source>The style of the window&apos;s controls, such as fusion.</source>
+        <translation>Стиль элементов управления окна, например fusion.</translation>
+    </message>
+    <message>
+        <source>A file of a style sheet for the window.</source>
+        <translation>Файл таблицы стилей для окна.</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::messages</name>
     <message>
         <source>Open File</source>
@@ -703,22 +714,6 @@ The file on disk was not changed; the script is still in the editor.</source>
         <translation>Некоторые символы скрипта нельзя записать в кодировке системы (%1). Ничего не записано.</translation>
     </message>
     <message>
-        <source>--create opens no files: %1</source>
-        <translation>--create не открывает файлов: %1</translation>
-    </message>
-    <message>
-        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create</source>
-        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours и --seed требуют --create</translation>
-    </message>
-    <message>
-        <source>--colours and --seed need --pattern</source>
-        <translation>--colours и --seed требуют --pattern</translation>
-    </message>
-    <message>
-        <source>--seed is for --pattern random only</source>
-        <translation>--seed только для --pattern random</translation>
-    </message>
-    <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
         <translation>не удаётся подключиться к дисплею: он не задан (DISPLAY пуст); --create и --help работают без него.</translation>
     </message>
@@ -773,6 +768,42 @@ The file holds the script, but whether the save would survive a power cut now is
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
         <translation>%1, %2: %3 мин %4 с при %5</translation>
+    </message>
+    <message>
+        <source>it names the descriptor %1, which the program was not started with</source>
+        <translation>это дескриптор %1, который программа не получила при запуске</translation>
+    </message>
+    <message>
+        <source>--create opens no files, and %1 is not an option.</source>
+        <translation>--create не открывает файлов, а %1 не является параметром.</translation>
+    </message>
+    <message>
+        <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
+        <translation>--tag, --name, --steps, --wait, --output, --pattern, --colours и --seed требуют --create.</translation>
+    </message>
+    <message>
+        <source>--colours and --seed need --pattern.</source>
+        <translation>--colours и --seed требуют --pattern.</translation>
+    </message>
+    <message>
+        <source>--seed is for --pattern random only.</source>
+        <translation>--seed только для --pattern random.</translation>
+    </message>
+    <message>
+        <source>The --%1 value holds a line break or another control character, which a line of the script cannot hold.</source>
+        <translation>Значение параметра --%1 содержит перевод строки или другой управляющий символ, которого не может быть в строке скрипта.</translation>
+    </message>
+    <message>
+        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Значение %1 параметра --steps не начинается с числа: шаги должны быть числом от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <source>The --output value is empty: give a file name, or - for standard output.</source>
+        <translation>Значение параметра --output пусто: укажите имя файла или - для стандартного вывода.</translation>
+    </message>
+    <message>
+        <source>Try ‘%1 --help’ for more information.</source>
+        <translation>Попробуйте «%1 --help» для получения дополнительной информации.</translation>
     </message>
 </context>
 </TS>
