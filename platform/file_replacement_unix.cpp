@@ -600,9 +600,12 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
     Created created;
     // A file that replaces another gets that one's permissions; until then it is the user's alone.
     if (const int error = createBeside(place, old ? 0600 : 0666, created)) {
-        if (!old || (error != EACCES && error != EPERM && error != EROFS))
+        if (!old)
+            return FileError{FileError::Kind::NotCreated, systemError(error).reason};
+        // The file itself may be written: it is its folder that takes no new file beside it
+        // (one of the system's own, as /proc, answers that there is no such file).
+        if (error != EACCES && error != EPERM && error != EROFS && error != ENOENT)
             return systemError(error);
-        // The file itself may be written: it is its folder that takes no new file beside it.
         return FileError{FileError::Kind::FolderRefused,
                          shownFolder(place.folderPath, codec) + u"\n" + systemError(error).reason};
     }

@@ -223,7 +223,9 @@ FileResult<std::unique_ptr<FileReplacement>> FileReplacement::open(const QByteAr
     Handle handle;
     std::wstring path;
     if (const DWORD error = createBeside(folder, handle, path)) {
-        if (!existing.exists || error != ERROR_ACCESS_DENIED)
+        if (!existing.exists)
+            return FileError{FileError::Kind::NotCreated, systemError(error).reason};
+        if (error != ERROR_ACCESS_DENIED)
             return systemError(error);
         // The file itself may be written: it is its folder that takes no new file beside it.
         return FileError{FileError::Kind::FolderRefused,

@@ -241,46 +241,14 @@ FileResult<TextFileIn> QtTextFiles::openInput(const std::u16string &path) {
     return fileIn(std::move(std::get<QByteArray>(bytes)), codec_);
 }
 
-#ifdef Q_OS_UNIX
-namespace {
-
-// The system's reason for a failed save, told as its real cause: with no file there, nothing was
-// kept; a file there that is not found once its folder is to take the new one beside it lies in a
-// folder that takes no new file (/proc).
-FileError realCause(FileError error, const QByteArray &name, bool existed, const TextCodec &codec) {
-    if (error.kind != FileError::Kind::System)
-        return error;
-    if (!existed)
-        return {FileError::Kind::NotCreated, std::move(error.reason)};
-    char real[PATH_MAX];
-    if (error.reason == systemError(ENOENT).reason && ::realpath(name.constData(), real)) {
-        const QByteArray file(real);
-        const QByteArray folder = file.left(std::max<qsizetype>(file.lastIndexOf('/'), 1));
-        return {FileError::Kind::FolderRefused,
-                codec.decode(folder).text.toStdU16String() + u"\n" + error.reason};
-    }
-    return error;
-}
-
-} // namespace
-#endif
-
 FileResult<std::unique_ptr<TextFileOut>> QtTextFiles::openOutput(const std::u16string &path) {
     const FileResult<QByteArray> name = systemName(path);
     if (const auto *error = std::get_if<FileError>(&name))
         return *error;
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    const bool existed = ::lstat(std::get<QByteArray>(name).constData(), &info) == 0;
-#endif
     FileResult<std::unique_ptr<FileReplacement>> file =
         FileReplacement::open(std::get<QByteArray>(name), codec_);
     if (auto *error = std::get_if<FileError>(&file))
-#ifdef Q_OS_UNIX
-        return realCause(std::move(*error), std::get<QByteArray>(name), existed, codec_);
-#else
         return std::move(*error);
-#endif
     return std::make_unique<FileOut>(std::get<std::unique_ptr<FileReplacement>>(std::move(file)),
                                      codec_);
 }
