@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,10 @@ struct Timeline {
 // whole decimal number that starts its text after "wait" and any spaces, or one frame where there
 // is none. Waits before the first name hold nothing. Counts too large are held at the largest.
 Timeline scriptTimeline(std::u16string_view text);
+
+// What of a wait line the wait is read from, as scriptTimeline reads it: the line's start up to
+// the end of the number after "wait", or up to the end of the word's spaces where no number
+// follows; nothing for a line that is not a wait line. What follows it changes nothing.
+std::optional<std::u16string_view> waitCommand(std::u16string_view line);
 
 } // namespace vexlume

@@ -725,5 +725,9 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Der Startwert %1 ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Dieser Code steht in „wait“: Das Spiel wird nicht so warten, wie die Zeile sagt. Strg+Z nimmt ihn zurück.</translation>
+    </message>
 </context>
 </TS>

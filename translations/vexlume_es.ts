@@ -725,5 +725,9 @@ El archivo del disco no se modificó; el script sigue en el editor.</translation
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>La semilla %1 no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Este código está dentro de «wait»: el juego no esperará lo que dice esta línea. Ctrl+Z lo deshace.</translation>
+    </message>
 </context>
 </TS>

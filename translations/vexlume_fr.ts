@@ -725,5 +725,9 @@ Le fichier sur le disque n’a pas été modifié ; le script est toujours dans 
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>La graine %1 n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Ce code est à l’intérieur de « wait » : le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
+    </message>
 </context>
 </TS>

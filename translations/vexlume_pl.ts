@@ -738,5 +738,9 @@ Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Ziarno %1 nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Ten kod jest wewnątrz „wait”: gra nie odczeka tak, jak mówi ta linia. Ctrl+Z go cofa.</translation>
+    </message>
 </context>
 </TS>

@@ -725,5 +725,9 @@ O arquivo no disco não foi alterado; o script continua no editor.</translation>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>A semente %1 não é um número inteiro de 0 a 4294967295 escrito com os dígitos 0 a 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Este código está dentro de “wait”: o jogo não vai esperar como esta linha diz. Ctrl+Z o desfaz.</translation>
+    </message>
 </context>
 </TS>

@@ -738,5 +738,9 @@ The file on disk was not changed; the script is still in the editor.</source>
         <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
         <translation>Зерно %1 не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Этот код внутри «wait»: игра не будет ждать так, как сказано в этой строке. Ctrl+Z отменяет его.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "files/messages.h"
 #include "platform/script_editor.h"
+#include "script/timeline.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -81,12 +82,18 @@ NamePreview::NamePreview(ScriptEditor *editor)
     editor->viewport()->installEventFilter(this);
 }
 
-bool NamePreview::codeLineIsNamed() const {
-    return nameStart(editor_->buffer().lineAtSelStart(kMostLineUnits).text).has_value();
+std::u16string NamePreview::codeWarning(const std::u16string &lineBefore) const {
+    const std::u16string after = editor_->buffer().lineAtCaret(kMostLineUnits).text;
+    if (nameStart(lineBefore) && !nameStart(after))
+        return messages::codeInsideCommand();
+    const std::optional<std::u16string_view> waitBefore = waitCommand(lineBefore);
+    if (waitBefore && waitCommand(after) != waitBefore)
+        return messages::codeInsideWait();
+    return {};
 }
 
 void NamePreview::showAfterClick(const std::function<void()> &putCode) {
-    const bool lineWasNamed = codeLineIsNamed();
+    const std::u16string lineBefore = editor_->buffer().lineAtSelStart(kMostLineUnits).text;
     {
         const QScopedValueRollback putting(puttingCode_, true);
         putCode();
@@ -95,8 +102,8 @@ void NamePreview::showAfterClick(const std::function<void()> &putCode) {
     const QPoint at(line.x(), line.y() + line.height());
     const std::optional<NameStart> name = nameOf(editor_->buffer().lineAtCaret(kMostLineUnits));
     fromRest_ = false;
-    if (!name && lineWasNamed)
-        showWarning(line, at);
+    if (const std::u16string warning = codeWarning(lineBefore); !warning.empty())
+        showWarning(QString::fromStdU16String(warning), line, at);
     else if (name && (!name->spans.empty() || name->cut))
         showName(*name, line, at);
     else
@@ -128,8 +135,8 @@ void NamePreview::showName(const NameStart &start, QRect line, QPoint at) {
     place(line, at, size);
 }
 
-void NamePreview::showWarning(QRect line, QPoint at) {
-    warning_ = QString::fromStdU16String(std::u16string(messages::codeInsideCommand()));
+void NamePreview::showWarning(const QString &warning, QRect line, QPoint at) {
+    warning_ = warning;
     name_.reset();
     const QRect text =
         QFontMetrics(warningFont(font()))

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace vexlume {
 
@@ -28,7 +29,8 @@ public:
 
     // After a swatch click: `putCode` puts the code in, and the caret's line shows beside the
     // caret. When the line where the code went (the start of the selection) was a set name line
-    // before and is no longer one, a warning stands in place of the name.
+    // before and is no longer one, or was a wait line and no longer waits as it did, a warning
+    // stands in place of the name.
     void showAfterClick(const std::function<void()> &putCode);
 
 protected:
@@ -37,11 +39,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the line where a code would go (the start of the selection) is a set name line.
-    bool codeLineIsNamed() const;
+    // The warning a code just put in deserves, if any: one that went into the command of its
+    // line, into "set name" itself or into the word or the number of a wait line. A code after
+    // the wait's number changes nothing the game reads there.
+    std::u16string codeWarning(const std::u16string &lineBefore) const;
     void mouseRested(std::size_t position, QPoint at);
     void showName(const NameStart &name, QRect line, QPoint at);
-    void showWarning(QRect line, QPoint at);
+    void showWarning(const QString &warning, QRect line, QPoint at);
     // Beside the line, just above it and right of the point, so that it covers neither the line
     // nor the lines below it, where the next click is likely to go. The line's rectangle is
     // pointAt() of a position in it.
