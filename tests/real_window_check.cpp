@@ -4,8 +4,10 @@
 // person would see: the ten swatch colours in their places and the black editor below them. Then,
 // with xdotool, it does what a player does: Edit > Create script with the default fields, two
 // swatch clicks into a name, with the preview of its colours beside it; a click where the preview
-// stands goes through it to the editor, and the mouse resting on the name shows it again. Last,
-// Colour names from the editor's context menu colours every name (Wave), and Play plays them.
+// stands goes through it to the editor, and the mouse resting on the name shows it again; over the
+// first name it stands over the option fields, and one click into the Name field there puts the
+// focus in it. Last, Colour names from the editor's context menu colours every name (Wave), and
+// Play plays them.
 // The pictures it keeps are those of the README: the coloured script, the preview, the two windows.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
@@ -239,6 +241,57 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     return 0;
 }
 
+// The ring of pixels just inside an area.
+QList<QRgb> ringOf(const QImage &screen, QRect area) {
+    QList<QRgb> ring;
+    for (int x = area.left(); x <= area.right(); ++x)
+        ring << screen.pixel(x, area.top()) << screen.pixel(x, area.bottom());
+    for (int y = area.top() + 1; y < area.bottom(); ++y)
+        ring << screen.pixel(area.left(), y) << screen.pixel(area.right(), y);
+    return ring;
+}
+
+// After a swatch click into the first name the preview stands above it, over the Name field; one
+// click into the field puts the focus there at once and the preview goes: it stands in the way
+// of no field. A focused field's frame differs from that of the Clan tag field beside it, of the
+// same size, unfocused.
+int checkPreviewLeavesTheFields(QGuiApplication &app, QPoint origin) {
+    const QRect editor = editorAt(origin);
+    const QRect window = editor.adjusted(0, -80, 0, 0);
+    const QList<int> lines = textLineMiddles(grabScreen(app), editor.adjusted(4, 4, -40, -4));
+    if (lines.isEmpty())
+        return fail("the script's lines are not in the editor");
+    const QRect clanTag = twipsRect(360, 3720, 1095, 285).translated(origin);
+    const QRect name = clanTag.translated(twipsToPixels(1440), 0);
+    const auto focusedName = [&](const QImage &screen) {
+        return ringOf(screen, name) != ringOf(screen, clanTag);
+    };
+    const QPoint swatch = twipsRect(design::kSwatches[0].leftTwips, kTop, kSwatchSize, kSwatchSize)
+                              .translated(origin)
+                              .center();
+    if (!caretInto(QPoint(editor.left() + 30, lines[0]), 12))
+        return fail("xdotool could not click into the first name");
+    QThread::msleep(200);
+    if (focusedName(grabScreen(app)))
+        return fail("the Name field's frame differs from the Clan tag field's unfocused");
+    if (!moveTo(swatch, true))
+        return fail("xdotool could not click a swatch into the first name");
+    const std::optional<QRect> shown = waitForPreview(app, window, true);
+    if (!shown)
+        return fail("no preview after the swatch click into the first name");
+    if (!shown->contains(name.center()))
+        return fail("the preview of the first name does not stand over the Name field");
+    if (!moveTo(name.center(), true))
+        return fail("xdotool could not click into the Name field");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QThread::msleep(100);
+        const QImage screen = grabScreen(app);
+        if (!previewBox(screen, window) && focusedName(screen))
+            return 0;
+    }
+    return fail("a click into the Name field after a swatch click did not put the focus there");
+}
+
 // The geometry of the top-level window with the caption, once it is there.
 std::optional<QRect> windowNamed(const QString &caption) {
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -334,6 +387,8 @@ int main(int argc, char *argv[]) {
     if (const int failed = createScript(app, origin))
         return failed;
     if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
+        return failed;
+    if (const int failed = checkPreviewLeavesTheFields(app, origin))
         return failed;
     // Wave, one below Cycle in the pattern list, on every name; Return presses OK.
     if (const int failed = checkContextEntry(origin, 2, QStringLiteral(" Colour names"),

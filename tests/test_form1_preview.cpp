@@ -6,6 +6,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -37,6 +38,8 @@ private slots:
     void codeInsideTheCommandWarns();
     void previewNeverGetsInTheWay();
     void previewStaysWhileANameIsColoured();
+    void aPressAnywhereInTheWindowGoesThrough_data();
+    void aPressAnywhereInTheWindowGoesThrough();
     void lettersHaveALightOutline_data();
     void lettersHaveALightOutline();
     void goesWhenNoLongerWanted_data();
@@ -219,6 +222,40 @@ void TestForm1Preview::previewStaysWhileANameIsColoured() {
     const QRect line = onScreen(second + 2);
     QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
     QVERIFY(preview()->geometry().left() > line.left());
+}
+
+// After a swatch click into the first name, where the preview stands over the option fields, a
+// press anywhere in the window hides it at once and goes on to what was pressed: into a field,
+// where it puts the focus, onto a frame, the banner or the menu bar, or onto the preview itself,
+// should the window system hand it one.
+void TestForm1Preview::aPressAnywhereInTheWindowGoesThrough_data() {
+    QTest::addColumn<QString>("pressed");
+    for (const QString &pressed : {u"Text3"_s, u"Text4"_s, u"Frame1"_s, u"Frame4"_s, u"Picture1"_s,
+                                   u"the menu bar"_s, u"the preview"_s})
+        QTest::newRow(qPrintable(pressed)) << pressed;
+}
+
+void TestForm1Preview::aPressAnywhereInTheWindowGoesThrough() {
+    QFETCH(QString, pressed);
+    editor()->buffer().SetText(u"set name abcdef\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(12);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QWidget *options = form->findChild<QWidget *>("Frame1");
+    QVERIFY(preview()->geometry().intersects(
+        QRect(options->mapToGlobal(QPoint(0, 0)), options->size())));
+    QWidget *target = pressed == u"the menu bar"  ? form->menuBar()
+                      : pressed == u"the preview" ? preview()
+                                                  : form->findChild<QWidget *>(pressed);
+    QVERIFY(target);
+    // The menu bar right of its menus, where a press opens none.
+    const QPoint at = pressed == u"the menu bar" ? QPoint(target->width() - 4, target->height() / 2)
+                                                 : target->rect().center();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QVERIFY(!preview()->isVisible());
+    if (pressed.startsWith(u"Text"))
+        QVERIFY(field(qPrintable(pressed))->hasFocus());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
 // Black, blue and purple letters read on the dark grey by a light outline around each letter.

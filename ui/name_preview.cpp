@@ -7,10 +7,12 @@
 #include "script/timeline.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 namespace vexlume {
 
@@ -168,6 +170,12 @@ void NamePreview::place(QRect line, QPoint at, QSize size) {
     if (!wasVisible) { // a window shown is on top; shown again in place, it stays so
         show();
         raise();
+        // Told again once shown that input passes through it: told only before, X11 gave it the
+        // first press over it, so a click meant for a field under it did nothing.
+        if (QWindow *shown = windowHandle()) {
+            shown->setFlag(Qt::WindowTransparentForInput, false);
+            shown->setFlag(Qt::WindowTransparentForInput, true);
+        }
     }
     // Told again when it shows other text in place, as a screen reader reads a new tooltip.
     if (QAccessible::isActive()) {
@@ -196,9 +204,35 @@ void NamePreview::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+void NamePreview::keepThroughPressesOn(const QList<QWidget *> &widgets) {
+    keptThrough_ = widgets;
+}
+
+void NamePreview::showEvent(QShowEvent *event) {
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void NamePreview::hideEvent(QHideEvent *event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+// A press anywhere in the window, or one the window system gave the preview itself.
+bool NamePreview::pressGoesThrough(QObject *watched) const {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return watched == windowHandle();
+    return widget == this ||
+           (widget->window() == editor_->window() && !keptThrough_.contains(widget));
+}
+
 bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && pressGoesThrough(watched))
+        hide();
+    if (watched != editor_ && watched != editor_->viewport())
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::FocusOut:
