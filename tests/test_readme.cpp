@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/design.h"
 
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -46,6 +47,7 @@ class TestReadme : public QObject {
 private slots:
     void picturesShowTheWholeWindow_data();
     void picturesShowTheWholeWindow();
+    void saysWhereTheBuiltProgramIs();
 };
 
 // The pictures of the main window show all of it as it stands on the screen: the whole client
@@ -75,6 +77,19 @@ void TestReadme::picturesShowTheWholeWindow() {
             dark += grey < 80;
         }
     QVERIFY2(light > dark && dark > 20, qPrintable(u"%1 light, %2 dark"_s.arg(light).arg(dark)));
+}
+
+// Before it tells how to install the program, and before its first command of the program, the
+// README says where ./run.sh builds it.
+void TestReadme::saysWhereTheBuiltProgramIs() {
+    QFile file(kSource + u"/README.md"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype built = readme.indexOf(u"build/app/vexlume-script-maker"_s);
+    QVERIFY(built >= 0);
+    QVERIFY(built < readme.indexOf(u"## Install"_s));
+    QVERIFY(built < readme.indexOf(u"vexlume-script-maker --create"_s));
+    QVERIFY(built < readme.indexOf(u"vexlume-script-maker one.cfg"_s));
 }
 
 QTEST_GUILESS_MAIN(TestReadme)
