@@ -59,6 +59,7 @@ NamePreview::NamePreview(ScriptEditor *editor)
     : QWidget(editor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus)
     , editor_(editor)
+    , viewport_(editor->viewport())
     , nameFont_(nameFont(font()))
     , hideTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("namePreview"));
@@ -81,7 +82,7 @@ NamePreview::NamePreview(ScriptEditor *editor)
             hide();
     });
     editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 std::u16string NamePreview::codeWarning(const std::u16string &lineBefore) const {
@@ -230,7 +231,7 @@ bool NamePreview::pressGoesThrough(QObject *watched) const {
 bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress && pressGoesThrough(watched))
         hide();
-    if (watched != editor_ && watched != editor_->viewport())
+    if (watched != editor_ && watched != viewport_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -241,7 +242,7 @@ bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
         hide();
         break;
     case QEvent::Leave: // the pointer gone from the line it rested on
-        if (fromRest_ && watched == editor_->viewport())
+        if (fromRest_ && watched == viewport_)
             hide();
         break;
     default:

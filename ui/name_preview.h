@@ -61,6 +61,9 @@ private:
     qreal widest() const;
 
     ScriptEditor *editor_;
+    // Kept, as the events of every object pass by while it shows, those of an editor being
+    // destroyed too.
+    QWidget *viewport_;
     QFont nameFont_; // kept, so that each name finds the font's glyphs already loaded
     std::optional<ColouredName> name_;
     ColouredName::Shapes shapes_; // of the names shown, for the next change of one
