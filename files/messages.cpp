@@ -146,6 +146,11 @@ std::u16string codeInsideCommand() {
                                    "This code is inside “set name”: the game will not set this "
                                    "name. Ctrl+Z takes it back."));
 }
+std::u16string codeInsideWait() {
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "This code is inside “wait”: the game will not wait as this "
+                                   "line says. Ctrl+Z takes it back."));
+}
 
 std::u16string playedLength(std::size_t length, std::size_t shown) {
     return filledIn(translated(VEXLUME_TEXT_N("vexlume::messages", "%n characters (%1 shown)"),

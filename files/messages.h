@@ -46,6 +46,8 @@ std::u16string colourNamesProgress();
 
 // Shown in place of a name when a swatch click put its code into the command of a set name line.
 std::u16string codeInsideCommand();
+// The same for a code put into the word or the number of a wait line.
+std::u16string codeInsideWait();
 
 // What Play tells of the name shown, "14 characters (12 shown)", and of the whole script at a
 // rate, "10 names, 100 frames: 1.67 s at 60 frames per second" (from a minute on "… 91 min 2.67 s

@@ -18,22 +18,21 @@ std::uint64_t added(std::uint64_t a, std::uint64_t b) {
     return a > kMost - b ? kMost : a + b;
 }
 
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // The frames a wait line waits, or nothing for a line that is not one.
 std::optional<std::uint64_t> waitFrames(std::u16string_view line) {
-    constexpr std::u16string_view kWait = u"wait";
-    const std::size_t start = line.find_first_not_of(u" \t");
-    if (start == std::u16string_view::npos || line.substr(start, kWait.size()) != kWait)
+    const std::optional<std::u16string_view> command = waitCommand(line);
+    if (!command)
         return std::nullopt;
-    std::size_t at = start + kWait.size();
-    if (at < line.size() && line[at] != u' ')
-        return std::nullopt;
-    while (at < line.size() && line[at] == u' ')
-        ++at;
-    if (at == line.size() || line[at] < u'0' || line[at] > u'9')
+    if (command->empty() || !isDigit(command->back()))
         return 1;
     std::uint64_t frames = 0;
-    for (; at < line.size() && line[at] >= u'0' && line[at] <= u'9'; ++at) {
-        const std::uint64_t digit = line[at] - u'0';
+    for (std::size_t at = command->find_last_not_of(u"0123456789") + 1; at < command->size();
+         ++at) {
+        const std::uint64_t digit = (*command)[at] - u'0';
         frames = frames > (kMost - digit) / 10 ? kMost : frames * 10 + digit;
     }
     return frames;
@@ -57,6 +56,21 @@ std::size_t codes(std::u16string_view name) {
 }
 
 } // namespace
+
+std::optional<std::u16string_view> waitCommand(std::u16string_view line) {
+    constexpr std::u16string_view kWait = u"wait";
+    const std::size_t start = line.find_first_not_of(u" \t");
+    if (start == std::u16string_view::npos || line.substr(start, kWait.size()) != kWait)
+        return std::nullopt;
+    std::size_t at = start + kWait.size();
+    if (at < line.size() && line[at] != u' ')
+        return std::nullopt;
+    while (at < line.size() && line[at] == u' ')
+        ++at;
+    while (at < line.size() && isDigit(line[at]))
+        ++at;
+    return line.substr(0, at);
+}
 
 Timeline scriptTimeline(std::u16string_view text) {
     Timeline timeline;

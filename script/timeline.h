@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,10 @@ struct PlayingTime {
     friend bool operator==(const PlayingTime &, const PlayingTime &) = default;
 };
 PlayingTime playingTime(std::uint64_t frames, unsigned framesPerSecond);
+
+// What of a wait line the wait is read from, as scriptTimeline reads it: the line's start up to
+// the end of the number after "wait", or up to the end of the word's spaces where no number
+// follows; nothing for a line that is not a wait line. What follows it changes nothing.
+std::optional<std::u16string_view> waitCommand(std::u16string_view line);
 
 } // namespace vexlume

@@ -4,10 +4,13 @@
 // person would see: the ten swatch colours in their places and the black editor below them. Then,
 // with xdotool, it does what a player does: Edit > Create script with the default fields, two
 // swatch clicks into a name, with the preview of its colours beside it; a click where the preview
-// stands goes through it to the editor, and the mouse resting on the name shows it again. Last,
-// Colour names from the editor's context menu colours every name (Wave), and Play plays them;
-// Space there pauses and plays in turn.
-// The pictures it keeps are those of the README: the coloured script, the preview, the two windows.
+// stands goes through it to the editor, and the mouse resting on the name shows it again; over the
+// first name it stands over the option fields, and one click into the Name field there puts the
+// focus in it. Last, Colour names from the editor's context menu colours every name (Wave), and
+// Play plays them; Space there pauses and plays in turn.
+// The pictures it keeps are those of the README: the coloured script and the preview in the whole
+// main window, with its menu bar and the title bar of a window manager, if one runs, and the two
+// windows.
 // Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
 
 #include "platform/twips.h"
@@ -182,12 +185,73 @@ bool caretInto(QPoint lineStart, int units) {
     return moveTo(lineStart, true) && pressKeys(right);
 }
 
+// A top-level window with the caption, once it is there: its X window and where it stands.
+// xwininfo tells where: under a window manager xdotool adds the frame's offset twice.
+struct FoundWindow {
+    QString id;
+    QRect geometry;
+};
+std::optional<FoundWindow> findWindow(const QString &caption) {
+    const auto output = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    };
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(100);
+        const QString id =
+            output(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                               QLatin1Char('^') + caption + QLatin1Char('$')})
+                .section(QLatin1Char('\n'), 0, 0)
+                .trimmed();
+        if (id.isEmpty())
+            continue;
+        QMap<QString, int> info;
+        for (const QString &line : output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                                       .split(QLatin1Char('\n')))
+            info[line.section(QLatin1Char(':'), 0, 0).trimmed()] =
+                line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (info.value(QStringLiteral("Width")) > 0)
+            return FoundWindow{id, QRect(info[QStringLiteral("Absolute upper-left X")],
+                                         info[QStringLiteral("Absolute upper-left Y")],
+                                         info[QStringLiteral("Width")],
+                                         info[QStringLiteral("Height")])};
+    }
+    return std::nullopt;
+}
+
+// The geometry of the top-level window with the caption, once it is there.
+std::optional<QRect> windowNamed(const QString &caption) {
+    const std::optional<FoundWindow> found = findWindow(caption);
+    return found ? std::optional(found->geometry) : std::nullopt;
+}
+
+// The same window as a person sees it: with the frame and title bar a window manager gives it
+// (its _NET_FRAME_EXTENTS, "= left, right, top, bottom"), or as it is without one.
+std::optional<QRect> framedWindowNamed(const QString &caption) {
+    const std::optional<FoundWindow> found = findWindow(caption);
+    if (!found)
+        return std::nullopt;
+    QProcess extents;
+    extents.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), found->id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    extents.waitForFinished();
+    const QStringList sides = QString::fromLocal8Bit(extents.readAllStandardOutput())
+                                  .section(QLatin1Char('='), 1)
+                                  .split(QLatin1Char(','));
+    if (sides.size() != 4)
+        return found->geometry;
+    return found->geometry.adjusted(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(),
+                                    sides[1].trimmed().toInt(), sides[3].trimmed().toInt());
+}
+
 // Colours the third name of the script by hand, "set name ^1-=ZOK=-^4Quillo-": the caret into
 // the name, a click on the red swatch, the caret on past the tag, a click on the blue one. The
 // preview of the name being coloured shows over the editor, and a click where it stands reaches
 // the editor and hides it; the mouse resting on the name shows it again, beside the line and
 // above it, until the pointer leaves the window.
-int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
+int checkPreview(QGuiApplication &app, QPoint origin, QRect picture, const char *path) {
     const QRect editor = editorAt(origin);
     // The editor and the options above it, where the preview may stand; the banner holds greys.
     const QRect window = editor.adjusted(0, -80, 0, 0);
@@ -210,7 +274,7 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
         return fail("no preview of the name's colours after the swatch clicks");
     if (!editor.contains(clicked->center()))
         return fail("the preview after the click is not over the editor");
-    if (path && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(path)))
+    if (path && !screen.copy(picture).save(QString::fromLocal8Bit(path)))
         return fail("could not write the preview screenshot");
 
     if (!moveTo(clicked->center(), true))
@@ -240,27 +304,55 @@ int checkPreview(QGuiApplication &app, QPoint origin, const char *path) {
     return 0;
 }
 
-// The geometry of the top-level window with the caption, once it is there.
-std::optional<QRect> windowNamed(const QString &caption) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+// The ring of pixels just inside an area.
+QList<QRgb> ringOf(const QImage &screen, QRect area) {
+    QList<QRgb> ring;
+    for (int x = area.left(); x <= area.right(); ++x)
+        ring << screen.pixel(x, area.top()) << screen.pixel(x, area.bottom());
+    for (int y = area.top() + 1; y < area.bottom(); ++y)
+        ring << screen.pixel(area.left(), y) << screen.pixel(area.right(), y);
+    return ring;
+}
+
+// After a swatch click into the first name the preview stands above it, over the Name field; one
+// click into the field puts the focus there at once and the preview goes: it stands in the way
+// of no field. A focused field's frame differs from that of the Clan tag field beside it, of the
+// same size, unfocused.
+int checkPreviewLeavesTheFields(QGuiApplication &app, QPoint origin) {
+    const QRect editor = editorAt(origin);
+    const QRect window = editor.adjusted(0, -80, 0, 0);
+    const QList<int> lines = textLineMiddles(grabScreen(app), editor.adjusted(4, 4, -40, -4));
+    if (lines.isEmpty())
+        return fail("the script's lines are not in the editor");
+    const QRect clanTag = twipsRect(360, 3720, 1095, 285).translated(origin);
+    const QRect name = clanTag.translated(twipsToPixels(1440), 0);
+    const auto focusedName = [&](const QImage &screen) {
+        return ringOf(screen, name) != ringOf(screen, clanTag);
+    };
+    const QPoint swatch = twipsRect(design::kSwatches[0].leftTwips, kTop, kSwatchSize, kSwatchSize)
+                              .translated(origin)
+                              .center();
+    if (!caretInto(QPoint(editor.left() + 30, lines[0]), 12))
+        return fail("xdotool could not click into the first name");
+    QThread::msleep(200);
+    if (focusedName(grabScreen(app)))
+        return fail("the Name field's frame differs from the Clan tag field's unfocused");
+    if (!moveTo(swatch, true))
+        return fail("xdotool could not click a swatch into the first name");
+    const std::optional<QRect> shown = waitForPreview(app, window, true);
+    if (!shown)
+        return fail("no preview after the swatch click into the first name");
+    if (!shown->contains(name.center()))
+        return fail("the preview of the first name does not stand over the Name field");
+    if (!moveTo(name.center(), true))
+        return fail("xdotool could not click into the Name field");
+    for (int attempt = 0; attempt < 10; ++attempt) {
         QThread::msleep(100);
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--name"),
-                      QLatin1Char('^') + caption + QLatin1Char('$'),
-                      QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
-        search.waitForFinished();
-        const QString shell = QString::fromLocal8Bit(search.readAllStandardOutput());
-        if (!shell.contains(QStringLiteral("WIDTH=")))
-            continue;
-        QMap<QString, int> geometry;
-        for (const QString &line : shell.split(QLatin1Char('\n')))
-            geometry[line.section(QLatin1Char('='), 0, 0)] =
-                line.section(QLatin1Char('='), 1).toInt();
-        return QRect(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")],
-                     geometry[QStringLiteral("WIDTH")], geometry[QStringLiteral("HEIGHT")]);
+        const QImage screen = grabScreen(app);
+        if (!previewBox(screen, window) && focusedName(screen))
+            return 0;
     }
-    return std::nullopt;
+    return fail("a click into the Name field after a swatch click did not put the focus there");
 }
 
 // Chooses an entry of the editor's context menu, counted from its end (1: the last), presses the
@@ -367,9 +459,17 @@ int main(int argc, char *argv[]) {
     if (!solid(screen, editor.adjusted(4, 4, -40, -4), 0xFF000000))
         return fail("the editor is not black");
 
+    // The pictures show the whole window, with its menu bar and any title bar.
+    const std::optional<QRect> picture =
+        framedWindowNamed(QStringLiteral("  Vexlume 2 Flashing Name Script Maker"));
+    if (!picture || !picture->contains(windowAt(origin)))
+        return fail("the main window is not found around its client area");
+
     if (const int failed = createScript(app, origin))
         return failed;
-    if (const int failed = checkPreview(app, origin, argc > 3 ? argv[3] : nullptr))
+    if (const int failed = checkPreview(app, origin, *picture, argc > 3 ? argv[3] : nullptr))
+        return failed;
+    if (const int failed = checkPreviewLeavesTheFields(app, origin))
         return failed;
     // Wave, one below Cycle in the pattern list, on every name; Return presses OK.
     if (const int failed = checkContextEntry(origin, 2, QStringLiteral(" Colour names"),
@@ -379,7 +479,7 @@ int main(int argc, char *argv[]) {
     // The coloured script, once no preview stands over it.
     if (!waitForPreview(app, editor.adjusted(0, -80, 0, 0), false, &screen))
         return fail("a preview stays over the coloured script");
-    if (argc > 2 && !screen.copy(windowAt(origin)).save(QString::fromLocal8Bit(argv[2])))
+    if (argc > 2 && !screen.copy(*picture).save(QString::fromLocal8Bit(argv[2])))
         return fail("could not write the screenshot");
     if (const int failed =
             checkContextEntry(origin, 1, QStringLiteral(" Play"), argc > 5 ? argv[5] : nullptr, {},

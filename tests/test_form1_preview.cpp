@@ -6,6 +6,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -37,6 +38,8 @@ private slots:
     void codeInsideTheCommandWarns();
     void previewNeverGetsInTheWay();
     void previewStaysWhileANameIsColoured();
+    void aPressAnywhereInTheWindowGoesThrough_data();
+    void aPressAnywhereInTheWindowGoesThrough();
     void lettersHaveALightOutline_data();
     void lettersHaveALightOutline();
     void goesWhenNoLongerWanted_data();
@@ -111,13 +114,14 @@ void TestForm1Preview::swatchClickShowsTheCaretLine() {
     QTest::keyClick(editor(), Qt::Key_Right);
     QVERIFY(!preview()->isVisible());
 
-    editor()->buffer().SetSelStart(18); // in the wait line
+    editor()->buffer().SetSelStart(23); // in the wait line, after its number
     QTest::mouseClick(form->findChild<PictureBox *>("Picture3"), Qt::LeftButton);
     QVERIFY(!preview()->isVisible());
 }
 
-// A click whose code lands in the command of a set name line, not in its name, says so where
-// the name would show; the text is changed all the same, exactly as a click changes it.
+// A click whose code lands in the command of a set name line, not in its name, or in the word or
+// the number of a wait line, says so where the name would show; the text is changed all the
+// same, exactly as a click changes it, and Ctrl+Z takes the code back.
 void TestForm1Preview::codeInsideTheCommandWarns_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret");
@@ -131,7 +135,21 @@ void TestForm1Preview::codeInsideTheCommandWarns_data() {
         << u"  set name ab"_s << 2 << u"  ^1set name ab"_s << warning;
     QTest::newRow("into the name") << u"set name ab"_s << 10 << u"set name a^1b"_s << u"ab"_s;
     QTest::newRow("at the name's start") << u"set name ab"_s << 9 << u"set name ^1ab"_s << u"ab"_s;
-    QTest::newRow("into a wait line") << u"wait 10"_s << 2 << u"wa^1it 10"_s << u""_s;
+    // The word and the number of a wait line are read as the wait; what follows them is not.
+    const QString waitWarning = u"This code is inside \u201cwait\u201d: the game will not wait "
+                                u"as this line says. Ctrl+Z takes it back."_s;
+    QTest::newRow("into wait") << u"wait 10"_s << 2 << u"wa^1it 10"_s << waitWarning;
+    QTest::newRow("before wait") << u"wait 10"_s << 0 << u"^1wait 10"_s << waitWarning;
+    QTest::newRow("into the spaces before wait")
+        << u"  wait 10"_s << 1 << u" ^1 wait 10"_s << waitWarning;
+    QTest::newRow("right after wait") << u"wait 10"_s << 4 << u"wait^1 10"_s << waitWarning;
+    QTest::newRow("before the wait's number") << u"wait 10"_s << 5 << u"wait ^110"_s << waitWarning;
+    QTest::newRow("into the wait's number") << u"wait 10"_s << 6 << u"wait 1^10"_s << waitWarning;
+    QTest::newRow("right after a lone wait") << u"wait"_s << 4 << u"wait^1"_s << waitWarning;
+    QTest::newRow("after the wait's number") << u"wait 10"_s << 7 << u"wait 10^1"_s << u""_s;
+    QTest::newRow("after a word past the number")
+        << u"wait 10 x"_s << 9 << u"wait 10 x^1"_s << u""_s;
+    QTest::newRow("into a line of neither") << u"say hi"_s << 2 << u"sa^1y hi"_s << u""_s;
 }
 
 void TestForm1Preview::codeInsideTheCommandWarns() {
@@ -146,6 +164,9 @@ void TestForm1Preview::codeInsideTheCommandWarns() {
     QCOMPARE(preview()->isVisible(), !shown.isEmpty());
     if (!shown.isEmpty())
         QCOMPARE(preview()->accessibleName(), shown);
+    // As the warning says.
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), before);
 }
 
 // The preview is one dark box beside the caret's line, above it: neither that line nor any below
@@ -201,6 +222,40 @@ void TestForm1Preview::previewStaysWhileANameIsColoured() {
     const QRect line = onScreen(second + 2);
     QCOMPARE(preview()->geometry().bottom(), line.top() - 1);
     QVERIFY(preview()->geometry().left() > line.left());
+}
+
+// After a swatch click into the first name, where the preview stands over the option fields, a
+// press anywhere in the window hides it at once and goes on to what was pressed: into a field,
+// where it puts the focus, onto a frame, the banner or the menu bar, or onto the preview itself,
+// should the window system hand it one.
+void TestForm1Preview::aPressAnywhereInTheWindowGoesThrough_data() {
+    QTest::addColumn<QString>("pressed");
+    for (const QString &pressed : {u"Text3"_s, u"Text4"_s, u"Frame1"_s, u"Frame4"_s, u"Picture1"_s,
+                                   u"the menu bar"_s, u"the preview"_s})
+        QTest::newRow(qPrintable(pressed)) << pressed;
+}
+
+void TestForm1Preview::aPressAnywhereInTheWindowGoesThrough() {
+    QFETCH(QString, pressed);
+    editor()->buffer().SetText(u"set name abcdef\r\nwait 10\r\n");
+    editor()->buffer().SetSelStart(12);
+    QTest::mouseClick(form->findChild<PictureBox *>("Picture2"), Qt::LeftButton);
+    QTRY_VERIFY(preview()->isVisible());
+    const QWidget *options = form->findChild<QWidget *>("Frame1");
+    QVERIFY(preview()->geometry().intersects(
+        QRect(options->mapToGlobal(QPoint(0, 0)), options->size())));
+    QWidget *target = pressed == u"the menu bar"  ? form->menuBar()
+                      : pressed == u"the preview" ? preview()
+                                                  : form->findChild<QWidget *>(pressed);
+    QVERIFY(target);
+    // The menu bar right of its menus, where a press opens none.
+    const QPoint at = pressed == u"the menu bar" ? QPoint(target->width() - 4, target->height() / 2)
+                                                 : target->rect().center();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QVERIFY(!preview()->isVisible());
+    if (pressed.startsWith(u"Text"))
+        QVERIFY(field(qPrintable(pressed))->hasFocus());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
 // Black, blue and purple letters read on the dark grey by a light outline around each letter.

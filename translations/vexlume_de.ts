@@ -792,5 +792,9 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Dieser Code steht in „wait“: Das Spiel wird nicht so warten, wie die Zeile sagt. Strg+Z nimmt ihn zurück.</translation>
+    </message>
 </context>
 </TS>

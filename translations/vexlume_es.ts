@@ -792,5 +792,9 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Este código está dentro de «wait»: el juego no esperará lo que dice esta línea. Ctrl+Z lo deshace.</translation>
+    </message>
 </context>
 </TS>

@@ -792,5 +792,9 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Ce code est à l’intérieur de « wait » : le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
+    </message>
 </context>
 </TS>

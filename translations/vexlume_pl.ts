@@ -805,5 +805,9 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Spróbuj „%1 --help”, aby uzyskać więcej informacji.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Ten kod jest wewnątrz „wait”: gra nie odczeka tak, jak mówi ta linia. Ctrl+Z go cofa.</translation>
+    </message>
 </context>
 </TS>

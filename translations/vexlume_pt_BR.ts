@@ -792,5 +792,9 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Este código está dentro de “wait”: o jogo não vai esperar como esta linha diz. Ctrl+Z o desfaz.</translation>
+    </message>
 </context>
 </TS>

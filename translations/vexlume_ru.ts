@@ -805,5 +805,9 @@ The file holds the script, but whether the save would survive a power cut now is
         <source>Try ‘%1 --help’ for more information.</source>
         <translation>Попробуйте «%1 --help» для получения дополнительной информации.</translation>
     </message>
+    <message>
+        <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
+        <translation>Этот код внутри «wait»: игра не будет ждать так, как сказано в этой строке. Ctrl+Z отменяет его.</translation>
+    </message>
 </context>
 </TS>

@@ -89,6 +89,7 @@ Form1::Form1(const ServicesFactory &makeServices, QWidget *parent)
     Text1->setAccessibleName(tr("Script"));
     Text1->setGeometry(twipsRect(120, 4320, 5775, 4575));
     preview_ = new NamePreview(Text1);
+    preview_->keepThroughPressesOn({swatches_.cbegin(), swatches_.cend()});
     createContextActions();
     // Once the drop is over, so that a message about a file does not hold up the drag's source.
     connect(Text1, &ScriptEditor::filesDropped, this, &Form1::openFiles, Qt::QueuedConnection);

@@ -4,12 +4,15 @@
 
 #include "files/messages.h"
 #include "platform/script_editor.h"
+#include "script/timeline.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 namespace vexlume {
 
@@ -56,6 +59,7 @@ NamePreview::NamePreview(ScriptEditor *editor)
     : QWidget(editor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
                           Qt::WindowDoesNotAcceptFocus)
     , editor_(editor)
+    , viewport_(editor->viewport())
     , nameFont_(nameFont(font()))
     , hideTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("namePreview"));
@@ -78,15 +82,21 @@ NamePreview::NamePreview(ScriptEditor *editor)
             hide();
     });
     editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
-bool NamePreview::codeLineIsNamed() const {
-    return nameStart(editor_->buffer().lineAtSelStart(kMostLineUnits).text).has_value();
+std::u16string NamePreview::codeWarning(const std::u16string &lineBefore) const {
+    const std::u16string after = editor_->buffer().lineAtCaret(kMostLineUnits).text;
+    if (nameStart(lineBefore) && !nameStart(after))
+        return messages::codeInsideCommand();
+    const std::optional<std::u16string_view> waitBefore = waitCommand(lineBefore);
+    if (waitBefore && waitCommand(after) != waitBefore)
+        return messages::codeInsideWait();
+    return {};
 }
 
 void NamePreview::showAfterClick(const std::function<void()> &putCode) {
-    const bool lineWasNamed = codeLineIsNamed();
+    const std::u16string lineBefore = editor_->buffer().lineAtSelStart(kMostLineUnits).text;
     {
         const QScopedValueRollback putting(puttingCode_, true);
         putCode();
@@ -95,8 +105,8 @@ void NamePreview::showAfterClick(const std::function<void()> &putCode) {
     const QPoint at(line.x(), line.y() + line.height());
     const std::optional<NameStart> name = nameOf(editor_->buffer().lineAtCaret(kMostLineUnits));
     fromRest_ = false;
-    if (!name && lineWasNamed)
-        showWarning(line, at);
+    if (const std::u16string warning = codeWarning(lineBefore); !warning.empty())
+        showWarning(QString::fromStdU16String(warning), line, at);
     else if (name && (!name->spans.empty() || name->cut))
         showName(*name, line, at);
     else
@@ -128,8 +138,8 @@ void NamePreview::showName(const NameStart &start, QRect line, QPoint at) {
     place(line, at, size);
 }
 
-void NamePreview::showWarning(QRect line, QPoint at) {
-    warning_ = QString::fromStdU16String(std::u16string(messages::codeInsideCommand()));
+void NamePreview::showWarning(const QString &warning, QRect line, QPoint at) {
+    warning_ = warning;
     name_.reset();
     const QRect text =
         QFontMetrics(warningFont(font()))
@@ -161,6 +171,12 @@ void NamePreview::place(QRect line, QPoint at, QSize size) {
     if (!wasVisible) { // a window shown is on top; shown again in place, it stays so
         show();
         raise();
+        // Told again once shown that input passes through it: told only before, X11 gave it the
+        // first press over it, so a click meant for a field under it did nothing.
+        if (QWindow *shown = windowHandle()) {
+            shown->setFlag(Qt::WindowTransparentForInput, false);
+            shown->setFlag(Qt::WindowTransparentForInput, true);
+        }
     }
     // Told again when it shows other text in place, as a screen reader reads a new tooltip.
     if (QAccessible::isActive()) {
@@ -189,9 +205,35 @@ void NamePreview::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
+void NamePreview::keepThroughPressesOn(const QList<QWidget *> &widgets) {
+    keptThrough_ = widgets;
+}
+
+void NamePreview::showEvent(QShowEvent *event) {
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void NamePreview::hideEvent(QHideEvent *event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+// A press anywhere in the window, or one the window system gave the preview itself.
+bool NamePreview::pressGoesThrough(QObject *watched) const {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return watched == windowHandle();
+    return widget == this ||
+           (widget->window() == editor_->window() && !keptThrough_.contains(widget));
+}
+
 bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && pressGoesThrough(watched))
+        hide();
+    if (watched != editor_ && watched != viewport_)
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::FocusOut:
@@ -200,7 +242,7 @@ bool NamePreview::eventFilter(QObject *watched, QEvent *event) {
         hide();
         break;
     case QEvent::Leave: // the pointer gone from the line it rested on
-        if (fromRest_ && watched == editor_->viewport())
+        if (fromRest_ && watched == viewport_)
             hide();
         break;
     default:
