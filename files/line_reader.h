@@ -29,8 +29,11 @@ private:
 std::u16string linesOf(std::u16string_view text);
 
 // Whether a text already is what reading its lines and appending each with a line end makes of
-// it: no lone carriage return, and a line end at the end. In UTF-16 or in UTF-8 alike.
+// it: the empty text, which has no line, or one with no lone carriage return and a line end at the
+// end. In UTF-16 or in UTF-8 alike.
 template <typename Char> bool isItsLines(std::basic_string_view<Char> text) {
+    if (text.empty())
+        return true;
     if (text.size() < 2 || text[text.size() - 2] != Char('\r') || text.back() != Char('\n'))
         return false;
     for (auto at = text.find(Char('\r')); at != text.npos; at = text.find(Char('\r'), at + 2))

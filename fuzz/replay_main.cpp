@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs a fuzz target over the files and folders it is given, once per file, with any compiler:
-// the suite replays the committed seeds this way, and tools/fuzz.sh searches for new ones.
+// Runs a fuzz target over the empty input and then over the files and folders it is given, once
+// per file, with any compiler: the suite replays the committed seeds this way, and tools/fuzz.sh
+// searches for new ones. libFuzzer, too, starts from the empty input.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +31,7 @@ bool replay(const std::filesystem::path &file) {
 int main(int argc, char **argv) {
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
+    LLVMFuzzerTestOneInput(nullptr, 0);
     std::size_t inputs = 0;
     for (int i = 1; i < argc; ++i) {
         std::vector<std::filesystem::path> files;
@@ -50,6 +52,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no input to replay\n");
         return 1;
     }
-    std::printf("replayed %zu inputs without a fault\n", inputs);
+    std::printf("replayed the empty input and %zu files without a fault\n", inputs);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 #include "ui/app_style.h"
+#include "ui/start_up.h"
 
 #include <QGroupBox>
 #include <QStyleFactory>
@@ -22,6 +23,8 @@ private slots:
     void givesTheStylesOwnExtensionIcon_data();
     void givesTheStylesOwnExtensionIcon();
     void extensionIconOutlivesItsStyle();
+    void startUpWrapsTheStyleQtChose_data();
+    void startUpWrapsTheStyleQtChose();
     // Last: it makes the program's style the application's.
     void drawsTheMainWindowAsItsStyleDoes();
 };
@@ -93,6 +96,33 @@ void TestAppStyle::extensionIconOutlivesItsStyle() {
     style.reset();
     QVERIFY(icon.pixmap(16).isNull());
     QVERIFY(copy.isNull());
+}
+
+void TestAppStyle::startUpWrapsTheStyleQtChose_data() {
+    QTest::addColumn<QString>("named"); // as -style names it; empty: as Qt chose it
+    QTest::newRow("as Qt chose it") << "";
+    QTest::newRow("named Windows") << "Windows";
+    QTest::newRow("named Fusion") << "Fusion";
+}
+
+// After start-up the program draws in the style Qt chose, wrapped once by its own, in the
+// palette that style gave. The entry test_app_style_named_style has Qt choose by -style.
+void TestAppStyle::startUpWrapsTheStyleQtChose() {
+    QFETCH(QString, named);
+    const QString before = QApplication::style()->name();
+    if (!named.isEmpty())
+        QApplication::setStyle(named);
+    const QString chosen = QApplication::style()->name();
+    if (!named.isEmpty())
+        QCOMPARE(chosen.toLower(), named.toLower());
+    const QPalette palette = QApplication::palette();
+    setUpWindowedApplication();
+    const auto *ours = qobject_cast<const AppStyle *>(QApplication::style());
+    QVERIFY(ours);
+    QVERIFY(!qobject_cast<const AppStyle *>(ours->baseStyle()));
+    QCOMPARE(ours->baseStyle()->name(), chosen);
+    QCOMPARE(QApplication::palette(), palette);
+    QApplication::setStyle(before); // the next cases start from Qt's own
 }
 
 void TestAppStyle::drawsTheMainWindowAsItsStyleDoes() {

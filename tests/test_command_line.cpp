@@ -189,6 +189,11 @@ void TestCommandLine::createsTheScript_data() {
         << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"ab c"_s,     u"--steps"_s,
                        u"2"_s,     u"--pattern"_s, u"wave"_s,   u"--colors"_s, u"12"_s}
         << QByteArray("set name ^1a^2b ^1c\r\nwait 10\r\nset name ^2a^1b ^2c\r\nwait 10\r\n\r\n");
+    QTest::newRow("the largest seed")
+        << QStringList{u"--tag"_s,     u""_s,  u"--name"_s,    u"a"_s,
+                       u"--steps"_s,   u"1"_s, u"--pattern"_s, u"random"_s,
+                       u"--colours"_s, u"1"_s, u"--seed"_s,    u"4294967295"_s}
+        << QByteArray("set name ^1a\r\nwait 10\r\n\r\n");
 }
 
 void TestCommandLine::createsTheScript() {

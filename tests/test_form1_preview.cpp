@@ -48,6 +48,8 @@ private slots:
     void notShownOverAWindowAtTheBack();
     void neverReachesPastTheScreen_data();
     void neverReachesPastTheScreen();
+    void mostlyCodesPastWhatIsReadStillEndsCut_data();
+    void mostlyCodesPastWhatIsReadStillEndsCut();
 
 private:
     QWidget *preview() const;
@@ -411,6 +413,30 @@ void TestForm1Preview::neverReachesPastTheScreen() {
         screen.contains(preview()->geometry()),
         qPrintable(
             QStringLiteral("%1 wide, the screen %2").arg(preview()->width()).arg(screen.width())));
+}
+
+// A name line longer than what is read of it, though its few letters there fit many times over,
+// still shows that the name goes on; a caret whose digit is past what was read is no letter.
+void TestForm1Preview::mostlyCodesPastWhatIsReadStillEndsCut_data() {
+    QTest::addColumn<bool>("byRest");
+    QTest::addColumn<QString>("letters"); // before the codes
+    QTest::addColumn<QString>("shown");
+    for (const bool byRest : {true, false}) {
+        const char *how = byRest ? "rest" : "click";
+        QTest::addRow("%s, read up to a code", how) << byRest << u"W"_s << u"W\u2026"_s;
+        QTest::addRow("%s, read up to a caret", how) << byRest << u"WW"_s << u"WW\u2026"_s;
+    }
+}
+
+void TestForm1Preview::mostlyCodesPastWhatIsReadStillEndsCut() {
+    QFETCH(bool, byRest);
+    QFETCH(QString, letters);
+    QFETCH(QString, shown);
+    // 24,000 units of codes, more than the 16 K read of a line.
+    const QString name = letters + u"^1"_s.repeated(12'000) + u"WWW"_s;
+    editor()->buffer().SetText((u"set name "_s + name + u"\r\nwait 10\r\n"_s).toStdU16String());
+    showPreview(byRest);
+    QCOMPARE(preview()->accessibleName(), shown);
 }
 
 QTEST_MAIN(TestForm1Preview)

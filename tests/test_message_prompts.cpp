@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_prompts.h"
+#include "tests/file_fixture.h"
 #include "tests/modal_dialog.h"
 #include "tests/pixels.h"
 
@@ -29,6 +30,7 @@ private slots:
     void desktopProgressShowsAfterHalfASecondAndCancels();
     void desktopAsksWithSaveDiscardAndCancel_data();
     void desktopAsksWithSaveDiscardAndCancel();
+    void desktopStaysBusyThroughAnOpenAnsweredYes();
 
 private:
     std::unique_ptr<QWidget> window; // what the prompts stand over
@@ -134,6 +136,75 @@ void TestMessagePrompts::desktopAsksWithSaveDiscardAndCancel() {
     QCOMPARE(parent, window.get());
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(saveIsTheDefault);
+}
+
+namespace {
+
+// The desktop's prompts, with what the program showed each time the work told how far it had
+// come.
+class WatchedPrompts final : public Prompts {
+public:
+    explicit WatchedPrompts(QWidget *window)
+        : desktop_(window) {}
+
+    void error(std::u16string_view title, std::u16string_view message) override {
+        desktop_.error(title, message);
+    }
+    void warning(std::u16string_view title, std::u16string_view message) override {
+        desktop_.warning(title, message);
+    }
+    bool confirm(std::u16string_view title, std::u16string_view message) override {
+        return desktop_.confirm(title, message);
+    }
+    bool confirmYes(std::u16string_view title, std::u16string_view message) override {
+        ++questions;
+        return desktop_.confirmYes(title, message);
+    }
+    SaveChoice askToSave(std::u16string_view title, std::u16string_view message) override {
+        return desktop_.askToSave(title, message);
+    }
+    void setBusy(bool busy) override { desktop_.setBusy(busy); }
+    bool progress(std::u16string_view title, std::u16string_view what, std::int64_t done,
+                  std::int64_t total) override {
+        const QCursor *cursor = QApplication::overrideCursor();
+        cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        return desktop_.progress(title, what, done, total);
+    }
+
+    int questions = 0;
+    QList<Qt::CursorShape> cursors; // the program's cursor at each progress told
+
+private:
+    MessagePrompts desktop_;
+};
+
+} // namespace
+
+// A long Open of bytes that are not text asks first, with the wait cursor gone; once the user
+// answers Yes the rest of the work is busy again to its end, and nothing of it stays after.
+void TestMessagePrompts::desktopStaysBusyThroughAnOpenAnsweredYes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("odd.cfg");
+    writeBytes(path, QByteArray("a\r\n").repeated(1'500'000) + "\xff\r\n");
+    ScriptedDialog dialog;
+    dialog.choose(path);
+    QtTextFiles files;
+    WatchedPrompts prompts(window.get());
+    MemoryScriptBuffer editor;
+    bool askedWhileBusy = true;
+    whenModal<QMessageBox>(this, [&](QMessageBox *box) {
+        askedWhileBusy = QApplication::overrideCursor() != nullptr;
+        box->button(QMessageBox::Yes)->click();
+    });
+    QCOMPARE(OpenScriptFile(editor, {dialog, files, prompts}), FileOutcome::Done);
+    QCOMPARE(prompts.questions, 1);
+    QVERIFY(!askedWhileBusy);
+    QCOMPARE(editor.length(), std::size_t{4'500'003});
+    QVERIFY2(prompts.cursors.size() >= 2, "the work told no progress");
+    for (const Qt::CursorShape shape : prompts.cursors)
+        QVERIFY2(shape == Qt::WaitCursor || shape == Qt::BusyCursor, "not busy while it worked");
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!window->findChild<QProgressDialog *>());
 }
 
 QTEST_MAIN(TestMessagePrompts)

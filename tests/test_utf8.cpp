@@ -40,6 +40,29 @@ void TestUtf8::measuresValidTextInUtf16_data() {
     QTest::newRow("cut short by ASCII") << QByteArray("\xc3"
                                                       "a")
                                         << -1;
+    // A byte of the top bit set where a character cannot take it, in long runs of ASCII, wherever
+    // it falls in a word or a block of them; beside it, a character of two bytes there is valid.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int units;
+    } middles[] = {
+        {"a valid character", "\xc3\xa9", 1},
+        {"a lead where a continuation must be", "\xc3\xc3", -1},
+        {"a lead after two bytes of three", "\xe2\x82\xe2", -1},
+        {"a lead after three bytes of four", "\xf0\x9f\x98\xf0", -1},
+        {"a lead before ASCII", "\xc3", -1},
+        {"C0 alone", "\xc0", -1},
+        {"F8 alone", "\xf8", -1},
+        {"FF alone", "\xff", -1},
+        {"a continuation byte alone", "\x80", -1},
+    };
+    const QByteArray ascii = QByteArray("set name abcdefgh").repeated(8);
+    for (const auto &middle : middles)
+        for (const int before : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65})
+            QTest::addRow("%s after %d ASCII", middle.name, before)
+                << ascii.left(before) + middle.bytes + ascii
+                << (middle.units < 0 ? -1 : before + middle.units + int(ascii.size()));
 }
 
 void TestUtf8::measuresValidTextInUtf16() {
