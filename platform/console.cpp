@@ -5,8 +5,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include <cstdio>
-
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -27,6 +26,22 @@ void reachTheParentConsole() {
         std::freopen("CONOUT$", "w", stdout);
     if (errors)
         std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
+bool writeToConsole(std::FILE *stream, const QString &text) {
+#ifdef Q_OS_WIN
+    const auto console = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    std::fflush(stream); // what went before stays before
+    DWORD written = 0;
+    return WriteConsoleW(console, text.utf16(), DWORD(text.size()), &written, nullptr) != FALSE;
+#else
+    Q_UNUSED(stream);
+    Q_UNUSED(text);
+    return false;
 #endif
 }
 

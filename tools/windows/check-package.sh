@@ -46,6 +46,22 @@ if wine "$program" --create --steps 1 --name 'Ωmega' > "$build/refused.cfg" 2>/
     fail "a name the code page lacks was written"
 fi
 
+# The console companion, as an interactive cmd runs it by the program's name: waited for, its
+# message before the next prompt, its exit status kept (the window program alone is not waited
+# for, and its status is lost).
+printf 'vexlume-script-maker --create --steps abc\r\necho status=%%ERRORLEVEL%%\r\n' \
+    > "$build/cmd-input.txt"
+answer=$(cd "$stage" && wine cmd < "../../cmd-input.txt" 2>&1 | tr -d '\r' |
+    grep -o -e 'does not start with a number' -e 'status=[0-9]*' | paste -sd' ')
+[[ "$answer" == "does not start with a number status=2" ]] ||
+    fail "cmd did not wait for the console companion: \"$answer\""
+# On a console, messages are the console's characters, whatever its code page.
+# (script gives it a terminal, which Wine takes as the console; its cursor codes are taken out.)
+command='wine cmd /c "chcp 850 >nul & vexlume-script-maker --create --output Z:\\nowhere\\Jürgen.cfg"'
+answer=$(cd "$stage" && script -qc "$command" /dev/null | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' |
+    tr -d '\r')
+grep -q 'Jürgen' <<<"$answer" || fail "the console showed $(od -An -c <<<"$answer" | head -4)"
+
 # The window, on a virtual screen with no window manager: shown with its title and the values of
 # its fields; Create script from the Edit menu, the caret put at the end of the second name from
 # the keyboard, a click on the red swatch and File > Save As, as a user does it. The file saved
@@ -111,4 +127,4 @@ for _ in $(seq 30); do
     sleep 1
 done
 [[ ! -e "$installed" ]] || fail "the uninstaller left $(ls "$installed")"
-echo "Windows package check: --version, --create, the window ($build/window.png), install and uninstall work"
+echo "Windows package check: --version, --create, the console companion in cmd, the window ($build/window.png), install and uninstall work"

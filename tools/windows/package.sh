@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program for Windows (the windows preset, against the Qt of build-qt.sh) and writes
+# Builds the program for Windows (the windows preset, against the Qt of build-qt.sh), with its
+# console companion (the .com), and writes
 #   build-windows/vexlume-script-maker-VERSION-windows-x86_64.zip   a portable folder
 #   build-windows/vexlume-script-maker-VERSION-setup.exe            an installer (NSIS; /S: silent)
 # The DLLs come from the program's imports, followed through each DLL's own.
@@ -12,7 +13,8 @@ triple=x86_64-w64-mingw32
 build=build-windows
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target vexlume-script-maker -j"${JOBS:-4}"
+cmake --build --preset windows --target vexlume-script-maker vexlume-script-maker-console \
+    -j"${JOBS:-4}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=vexlume-script-maker-$version
 stage="$build/package/$name"
@@ -25,7 +27,7 @@ runtime=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
 search=("$prefix/bin" "$runtime" "/usr/$triple/lib" "/usr/$triple/bin")
 
 # Qt puts a Windows build's programs at the top of the build folder, beside their DLLs.
-cp "$build/vexlume-script-maker.exe" "$stage/"
+cp "$build/vexlume-script-maker.exe" "$build/vexlume-script-maker.com" "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 declare -A seen=()
@@ -64,7 +66,7 @@ cp LICENSE "$stage/LICENSE.txt"
 # order without the owner and times of this machine.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null ||
     dpkg-parsechangelog -l packaging/changelog.in -S Timestamp)}
-find "$stage" -name '*.exe' -o -name '*.dll' | xargs $triple-strip --strip-unneeded
+find "$stage" -name '*.exe' -o -name '*.com' -o -name '*.dll' | xargs $triple-strip --strip-unneeded
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 rm -f "$build/$name-windows-x86_64.zip"
