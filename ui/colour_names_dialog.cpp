@@ -41,19 +41,30 @@ QString codes(const std::u16string &digits) {
 
 } // namespace
 
-// The colours chosen, in order: a small square of each, with its code.
+// The colours chosen, in order: a small square of each, with its code, in as many rows as they
+// take at the width given.
 class ColourList : public QWidget {
 public:
     explicit ColourList(QWidget *parent)
         : QWidget(parent) {
-        setMinimumHeight(kSquare + 16);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
     void setDigits(const std::u16string &digits) {
         digits_ = digits;
         setAccessibleName(digits.empty() ? ColourNamesDialog::tr("Colours: none")
                                          : ColourNamesDialog::tr("Colours: %1").arg(codes(digits)));
+        updateGeometry();
         update();
     }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int columns = columnsIn(width);
+        return kRow * std::max(1, int((digits_.size() + columns - 1) / columns));
+    }
+    QSize sizeHint() const override { return {10 * kCell, heightForWidth(10 * kCell)}; }
+    QSize minimumSizeHint() const override { return {kCell, kRow}; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -62,17 +73,21 @@ protected:
         QFont small = font();
         small.setPointSizeF(7);
         painter.setFont(small);
-        int x = 2;
-        for (char16_t digit : digits_) {
-            painter.fillRect(x, 2, kSquare, kSquare, colourOfCode(digit));
+        const int columns = columnsIn(width());
+        for (std::size_t i = 0; i < digits_.size(); ++i) {
+            const int x = int(i % columns) * kCell + 2, y = int(i / columns) * kRow;
+            painter.fillRect(x, y + 2, kSquare, kSquare, colourOfCode(digits_[i]));
             painter.setPen(Qt::white);
-            painter.drawText(QRect(x - 2, kSquare + 3, kSquare + 4, 12), Qt::AlignCenter,
-                             codes(std::u16string(1, digit)));
-            x += kSquare + 4;
+            painter.drawText(QRect(x - 2, y + kSquare + 3, kCell, 12), Qt::AlignCenter,
+                             codes(std::u16string(1, digits_[i])));
         }
     }
 
 private:
+    static constexpr int kCell = kSquare + 4; // a square and the room its code takes
+    static constexpr int kRow = kSquare + 16;
+    static int columnsIn(int width) { return std::max(1, width / kCell); }
+
     std::u16string digits_;
 };
 
@@ -171,7 +186,7 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
         coloursChanged();
     });
     list->addWidget(colours_, 1);
-    list->addWidget(clear);
+    list->addWidget(clear, 0, Qt::AlignTop);
     layout->addLayout(list);
 
     effect_ = new QLabel(this);
@@ -219,6 +234,11 @@ void ColourNamesDialog::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
+void ColourNamesDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    fitContents();
+}
+
 void ColourNamesDialog::addColour(char16_t digit) {
     digits_ += digit;
     coloursChanged();
@@ -233,15 +253,26 @@ void ColourNamesDialog::takeLastColour() {
 void ColourNamesDialog::coloursChanged() {
     colours_->setDigits(digits_);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!digits_.empty());
+    effect_->setVisible(!digits_.empty()); // no empty line where it stands
     if (digits_.empty()) {
         effect_->clear();
         preview_->showLines({}, {});
-        return;
+    } else {
+        const std::size_t letters = previewLines_.empty() ? 0 : nameLetters(previewLines_.front());
+        effect_->setText(QString::fromStdU16String(
+            messages::patternEffect(options(), letters, nameLines_, selection_)));
+        preview_->showLines(previewLines_, options());
     }
-    const std::size_t letters = previewLines_.empty() ? 0 : nameLetters(previewLines_.front());
-    effect_->setText(QString::fromStdU16String(
-        messages::patternEffect(options(), letters, nameLines_, selection_)));
-    preview_->showLines(previewLines_, options());
+    fitContents();
+}
+
+// The description and the strip of colours wrap, so the height they need follows the pattern and
+// the colours: the window takes the height its contents need at its width, no more, no less.
+void ColourNamesDialog::fitContents() {
+    if (!isVisible())
+        return; // the first show sizes it to its contents; each later one comes here
+    layout()->activate();
+    resize(width(), std::max(minimumHeight(), layout()->totalHeightForWidth(width())));
 }
 
 } // namespace vexlume

@@ -37,11 +37,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addColour(char16_t digit);
     void takeLastColour();
     void coloursChanged();
+    void fitContents();
 
     QComboBox *pattern_ = nullptr;
     ColourList *colours_ = nullptr;
