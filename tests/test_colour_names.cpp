@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
@@ -166,13 +167,21 @@ private slots:
     void laysItselfOutAgain_data();
     void laysItselfOutAgain();
     void showsEveryChosenColour();
+    void backspaceWorksWhereverTheFocusIs_data();
+    void backspaceWorksWhereverTheFocusIs();
+    void aTextFieldKeepsItsBackspace();
+    void opensOnThePatternBoxEveryTime();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
     QString text() const { return window.text(); }
-    // Opens the dialog and hands it to the user's part, which must close it.
+    // Opens the dialog and hands it to the user's part, which must close it, once it is the
+    // window the keys go to.
     void withDialog(std::function<void(ColourNamesDialog *)> user) {
-        whenModal<ColourNamesDialog>(form, std::move(user));
+        whenModal<ColourNamesDialog>(form, [user](ColourNamesDialog *dialog) {
+            QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+            user(dialog);
+        });
         window.trigger("colourNames");
     }
 
@@ -599,6 +608,76 @@ void TestColourNames::showsEveryChosenColour() {
     const QList<QColor> chosen{Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::cyan,
                                Qt::red, Qt::green, Qt::yellow, Qt::blue};
     QCOMPARE(shown, chosen); // ^1 ^2 ^3 ^4 ^5 of the first ten, ^1 ^2 ^3 ^4 of the rest
+}
+
+// Backspace takes the last colour out, and Alt+L clears them, from every control of the dialog.
+void TestColourNames::backspaceWorksWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the pattern box") << u"pattern"_s;
+    QTest::newRow("a swatch") << u"Picture5"_s;
+    QTest::newRow("Clear") << u"clear"_s;
+    QTest::newRow("Cancel") << u"cancel"_s;
+}
+
+void TestColourNames::backspaceWorksWhereverTheFocusIs() {
+    QFETCH(QString, control);
+    editor()->buffer().SetText(u"set name ab");
+    QStringList names;
+    withDialog([&](ColourNamesDialog *dialog) {
+        QWidget *focus = control == u"cancel"_s ? button(dialog, QDialogButtonBox::Cancel)
+                                                : dialog->findChild<QWidget *>(control);
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; });
+        QWidget *colours = dialog->findChild<QWidget *>("colours");
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        names << colours->accessibleName();
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        names << colours->accessibleName();
+        QTest::keyClick(focus, Qt::Key_L, Qt::AltModifier);
+        // A mnemonic clicks its button a moment later.
+        QTest::qWaitFor([colours] { return colours->accessibleName() == u"Colours: none"_s; });
+        names << colours->accessibleName();
+        dialog->reject();
+    });
+    QCOMPARE(names, (QStringList{u"Colours: ^1^2^3^4^5^6"_s, u"Colours: ^1^2^3^4^5"_s,
+                                 u"Colours: none"_s}));
+}
+
+// In a line of text Backspace takes out a letter of it, and no colour.
+void TestColourNames::aTextFieldKeepsItsBackspace() {
+    ColourNamesDialog dialog;
+    auto *field = new QLineEdit(u"abc"_s, &dialog);
+    dialog.layout()->addWidget(field);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), u"ab"_s);
+    QCOMPARE(dialog.findChild<QWidget *>("colours")->accessibleName(),
+             u"Colours: ^1^2^3^4^5^6^7"_s);
+}
+
+// Each time it opens, the focus is on the pattern box and Enter presses OK, wherever the focus was
+// when it last closed.
+void TestColourNames::opensOnThePatternBoxEveryTime() {
+    editor()->buffer().SetText(u"set name ab");
+    for (const char *last : {"Picture3", "clear", "pattern"}) {
+        QWidget *focus = nullptr;
+        bool isDefault = false;
+        withDialog([&](ColourNamesDialog *dialog) {
+            focus = QApplication::focusWidget();
+            isDefault = button(dialog, QDialogButtonBox::Ok)->isDefault();
+            dialog->findChild<QWidget *>(last)->setFocus(Qt::TabFocusReason);
+            dialog->reject();
+        });
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), u"pattern"_s);
+        QVERIFY(isDefault);
+    }
+    withDialog(
+        [](ColourNamesDialog *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QCOMPARE(text(), u"set name ^1ab"_s);
 }
 
 QTEST_MAIN(TestColourNames)

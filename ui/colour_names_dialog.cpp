@@ -12,10 +12,10 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <random>
@@ -206,6 +206,11 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     layout->addWidget(buttons_);
 
     connect(pattern_, &QComboBox::currentIndexChanged, this, &ColourNamesDialog::coloursChanged);
+    // A shortcut, not a key press of the dialog, so that the pattern box does not take it as a
+    // search; a text field still takes it for its own.
+    auto *takeOut = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    takeOut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(takeOut, &QShortcut::activated, this, &ColourNamesDialog::takeLastColour);
     seed_ = std::random_device{}();
     coloursChanged();
 }
@@ -226,16 +231,11 @@ PatternOptions ColourNamesDialog::options() const {
     return {ColourPattern(pattern_->currentData().toInt()), digits_, seed_};
 }
 
-void ColourNamesDialog::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
-        takeLastColour();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
+// Each use starts where the first one did: in the pattern box, with Enter for OK.
 void ColourNamesDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
+    pattern_->setFocus(Qt::OtherFocusReason);
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
     fitContents();
 }
 

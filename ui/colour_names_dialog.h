@@ -36,7 +36,6 @@ public:
     PatternOptions options() const;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
