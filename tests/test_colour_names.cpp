@@ -179,7 +179,9 @@ private:
     // window the keys go to.
     void withDialog(std::function<void(ColourNamesDialog *)> user) {
         whenModal<ColourNamesDialog>(form, [user](ColourNamesDialog *dialog) {
-            QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+            // Should it never be, the user's part fails on the keys it sends.
+            static_cast<void>(
+                QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
             user(dialog);
         });
         window.trigger("colourNames");
@@ -627,7 +629,8 @@ void TestColourNames::backspaceWorksWhereverTheFocusIs() {
         QWidget *focus = control == u"cancel"_s ? button(dialog, QDialogButtonBox::Cancel)
                                                 : dialog->findChild<QWidget *>(control);
         focus->setFocus(Qt::TabFocusReason);
-        QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; });
+        static_cast<void>( // the names compared below tell
+            QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; }));
         QWidget *colours = dialog->findChild<QWidget *>("colours");
         QTest::keyClick(focus, Qt::Key_Backspace);
         names << colours->accessibleName();
@@ -635,7 +638,8 @@ void TestColourNames::backspaceWorksWhereverTheFocusIs() {
         names << colours->accessibleName();
         QTest::keyClick(focus, Qt::Key_L, Qt::AltModifier);
         // A mnemonic clicks its button a moment later.
-        QTest::qWaitFor([colours] { return colours->accessibleName() == u"Colours: none"_s; });
+        static_cast<void>(
+            QTest::qWaitFor([colours] { return colours->accessibleName() == u"Colours: none"_s; }));
         names << colours->accessibleName();
         dialog->reject();
     });
