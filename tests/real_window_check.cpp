@@ -285,7 +285,9 @@ int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const 
     if (!before.isEmpty() && !pressKeys(before))
         return fail("xdotool could not press the keys in the window opened");
     QThread::msleep(400); // painted, and for the player a name or two on
-    if (path && !grabScreen(*qGuiApp).copy(*window).save(QString::fromLocal8Bit(path)))
+    // The keys may have changed its size.
+    const QRect shown = windowNamed(caption).value_or(*window);
+    if (path && !grabScreen(*qGuiApp).copy(shown).save(QString::fromLocal8Bit(path)))
         return fail("could not write a screenshot of the window opened");
     pressKeys({close});
     QThread::msleep(300);
