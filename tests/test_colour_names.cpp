@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -167,6 +170,7 @@ private slots:
     void laysItselfOutAgain_data();
     void laysItselfOutAgain();
     void showsEveryChosenColour();
+    void manyColoursScroll();
     void backspaceWorksWhereverTheFocusIs_data();
     void backspaceWorksWhereverTheFocusIs();
     void aTextFieldKeepsItsBackspace();
@@ -610,6 +614,36 @@ void TestColourNames::showsEveryChosenColour() {
     const QList<QColor> chosen{Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::cyan,
                                Qt::red, Qt::green, Qt::yellow, Qt::blue};
     QCOMPARE(shown, chosen); // ^1 ^2 ^3 ^4 ^5 of the first ten, ^1 ^2 ^3 ^4 of the rest
+}
+
+// Two hundred colours keep the window on the screen: their strip scrolls, shows the last one chosen
+// and takes the focus for its keys; back to a few, it neither scrolls nor takes the focus.
+void TestColourNames::manyColoursScroll() {
+    ColourNamesDialog dialog;
+    dialog.setPreviewLines({3, u"-=ZOK=-Quillo-"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int i = 0; i < 200; ++i)
+        QTest::mouseClick(dialog.findChild<PictureBox *>(u"Picture%1"_s.arg(2 + i % 10)),
+                          Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; "_s)));
+    QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
+    auto *strip = dialog.findChild<QScrollArea *>();
+    QVERIFY(strip);
+    const QWidget *colours = dialog.findChild<QWidget *>("colours");
+    QVERIFY(colours->height() >= colours->heightForWidth(colours->width())); // every row in it
+    const QScrollBar *bar = strip->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(strip->focusPolicy() & Qt::TabFocus);
+    for (int i = 0; i < 200; ++i)
+        QTest::keyClick(&dialog, Qt::Key_Backspace);
+    QApplication::processEvents();
+    QCOMPARE(colours->accessibleName(), u"Colours: ^1^2^3^4^5^6^7"_s);
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(strip->focusPolicy(), Qt::NoFocus);
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; "_s)));
 }
 
 // Backspace takes the last colour out, and Alt+L clears them, from every control of the dialog.

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -27,6 +29,9 @@ namespace {
 constexpr int kSwatch = 25;
 constexpr int kSquare = 18;
 constexpr int kPadding = 8;
+constexpr int kCell = kSquare + 4; // a chosen colour's square and the room its code takes
+constexpr int kRow = kSquare + 16;
+constexpr int kMostRows = 4; // of chosen colours shown at once; more scroll
 
 QColor colourOfCode(char16_t digit) {
     return QColor(QRgb(colourOfDigit(digit).value_or(0xFFFFFF)));
@@ -84,11 +89,37 @@ protected:
     }
 
 private:
-    static constexpr int kCell = kSquare + 4; // a square and the room its code takes
-    static constexpr int kRow = kSquare + 16;
     static int columnsIn(int width) { return std::max(1, width / kCell); }
 
     std::u16string digits_;
+};
+
+// The chosen colours' rows, up to a few; past them they scroll, so that the window stays on the
+// screen, with the last one in view. A scroll bar makes it a stop of Tab, for its arrow keys.
+class ColourStrip : public QScrollArea {
+public:
+    ColourStrip(ColourList *list, QWidget *parent)
+        : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(list);
+        setSizePolicy(list->sizePolicy());
+        setFocusPolicy(Qt::NoFocus);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+            verticalScrollBar()->setValue(most);
+            setFocusPolicy(most > 0 ? Qt::StrongFocus : Qt::NoFocus);
+        });
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return std::min(widget()->heightForWidth(width), kMostRows * kRow);
+    }
+    QSize sizeHint() const override {
+        const int width = widget()->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return widget()->minimumSizeHint(); }
 };
 
 // The first name lines as the pattern will colour them, on the name preview's grey; a name too
@@ -185,7 +216,8 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
         digits_.clear();
         coloursChanged();
     });
-    list->addWidget(colours_, 1);
+    strip_ = new ColourStrip(colours_, this);
+    list->addWidget(strip_, 1);
     list->addWidget(clear, 0, Qt::AlignTop);
     layout->addLayout(list);
 
@@ -252,6 +284,7 @@ void ColourNamesDialog::takeLastColour() {
 
 void ColourNamesDialog::coloursChanged() {
     colours_->setDigits(digits_);
+    strip_->updateGeometry(); // its height follows the list's
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!digits_.empty());
     effect_->setVisible(!digits_.empty()); // no empty line where it stands
     if (digits_.empty()) {

@@ -46,6 +46,7 @@ private:
 
     QComboBox *pattern_ = nullptr;
     ColourList *colours_ = nullptr;
+    QWidget *strip_ = nullptr; // the colours' rows, scrolled past a few
     QLabel *effect_ = nullptr; // what the pattern will do with this script
     PatternPreview *preview_ = nullptr;
     QDialogButtonBox *buttons_ = nullptr;
