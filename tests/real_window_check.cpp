@@ -378,7 +378,9 @@ int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const 
     if (!before.isEmpty() && !pressKeys(before))
         return fail("xdotool could not press the keys in the window opened");
     QThread::msleep(400); // painted, and for the player a name or two on
-    if (path && !grabScreen(*qGuiApp).copy(*window).save(QString::fromLocal8Bit(path)))
+    // The keys may have changed its size.
+    const QRect shown = windowNamed(caption).value_or(*window);
+    if (path && !grabScreen(*qGuiApp).copy(shown).save(QString::fromLocal8Bit(path)))
         return fail("could not write a screenshot of the window opened");
     pressKeys({close});
     QThread::msleep(300);
@@ -417,6 +419,147 @@ int checkPlaySpace(QPoint origin) {
         pressKeys({QStringLiteral("Escape")});
         QThread::msleep(300);
     }
+    return 0;
+}
+
+// What Colour names shows of its layout: the window's size, the black strip of the colours chosen
+// and the grey box of the three names, each found whole, and the rows of names in the box.
+constexpr QRgb kNamesGrey = 0xFF303030; // the names' background, as in the preview
+
+struct ColourNamesLayout {
+    QSize window;
+    QRect strip;
+    QRect names;
+    int nameRows = 0;
+};
+
+// The rows that hold a run of at least `run` pixels of the colour, as one box; empty unless the
+// rows follow each other and every pixel of the box's edges is in the colour.
+QRect wholeBox(const QImage &image, QRgb colour, int run) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0, length = 0; x < image.width(); ++x) {
+            length = image.pixel(x, y) == colour ? length + 1 : 0;
+            if (length == run)
+                box |= QRect(x - run + 1, y, run, 1);
+            else if (length > run)
+                box |= QRect(x, y, 1, 1);
+        }
+    if (box.isEmpty())
+        return {};
+    for (const QRect &edge : {QRect(box.left(), box.top(), box.width(), 1),
+                              QRect(box.left(), box.bottom(), box.width(), 1),
+                              QRect(box.left(), box.top(), 1, box.height()),
+                              QRect(box.right(), box.top(), 1, box.height())})
+        if (!solid(image, edge, colour))
+            return {};
+    return box;
+}
+
+std::optional<ColourNamesLayout> colourNamesLayout(QImage *shown = nullptr) {
+    const std::optional<QRect> window = windowNamed(QStringLiteral(" Colour names"));
+    if (!window)
+        return std::nullopt;
+    QThread::msleep(400); // laid out again and painted
+    const std::optional<QRect> settled = windowNamed(QStringLiteral(" Colour names"));
+    if (!settled)
+        return std::nullopt;
+    const QImage image = grabScreen(*qGuiApp).copy(*settled);
+    if (shown)
+        *shown = image;
+    ColourNamesLayout layout{settled->size(), wholeBox(image, 0xFF000000, 120),
+                             wholeBox(image, kNamesGrey, 120)};
+    int previous = -2;
+    for (int y = layout.names.top(); !layout.names.isEmpty() && y <= layout.names.bottom(); ++y)
+        if (!solid(image, {layout.names.left(), y, layout.names.width(), 1}, kNamesGrey)) {
+            if (y != previous + 1)
+                ++layout.nameRows;
+            previous = y;
+        }
+    return layout;
+}
+
+// Colour names laid out again with every change of the pattern, by the keyboard: in each, the
+// strip and the box of names are whole, nothing stands over them, the three names show below the
+// strip, and on a pattern seen before the window is as it was; so it is when the dialog opens on
+// that pattern. With COLOUR_NAMES_SHOTS set to a folder, a picture of each pattern goes there.
+int checkColourNamesLayout(QPoint origin) {
+    const QString shots = qEnvironmentVariable("COLOUR_NAMES_SHOTS");
+    QMap<QString, ColourNamesLayout> seen;
+    const auto look = [&](const QString &pattern) -> int {
+        QImage image;
+        const std::optional<ColourNamesLayout> layout = colourNamesLayout(&image);
+        if (!layout)
+            return fail("Colour names did not stay open");
+        if (!shots.isEmpty())
+            image.save(shots + QLatin1Char('/') + pattern + QStringLiteral(".png"));
+        const QByteArray name = pattern.toUtf8();
+        if (layout->strip.height() < 30 || layout->names.isEmpty() || layout->nameRows != 3 ||
+            layout->strip.bottom() >= layout->names.top()) {
+            std::fprintf(stderr,
+                         "real window check: Colour names on %s: the strip (%d px high) or the "
+                         "three names (%d rows) are covered or cut\n",
+                         name.constData(), layout->strip.height(), layout->nameRows);
+            return 1;
+        }
+        if (const auto before = seen.find(pattern);
+            before != seen.end() &&
+            (before->window != layout->window || before->strip != layout->strip ||
+             before->names != layout->names)) {
+            std::fprintf(stderr,
+                         "real window check: Colour names on %s is laid out as it was not before "
+                         "(%dx%d, was %dx%d)\n",
+                         name.constData(), layout->window.width(), layout->window.height(),
+                         before->window.width(), before->window.height());
+            return 1;
+        }
+        seen.insert(pattern, *layout);
+        return 0;
+    };
+    const QString patterns[] = {QStringLiteral("cycle"), QStringLiteral("wave"),
+                                QStringLiteral("sweep"), QStringLiteral("random")};
+    // The dialog keeps its pattern; Up from the top of the list stays on Cycle.
+    int at = 0;
+    const auto open = [&]() -> int {
+        const QRect editor = editorAt(origin);
+        if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
+            return fail("xdotool could not open the context menu");
+        QThread::msleep(300);
+        if (!moveTo(origin + QPoint(60, 40)) ||
+            !pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}))
+            return fail("xdotool could not choose Colour names");
+        return windowNamed(QStringLiteral(" Colour names")) ? 0 : fail("Colour names did not open");
+    };
+    const auto choose = [&](int pattern) -> int {
+        QStringList keys;
+        for (; at < pattern; ++at)
+            keys << QStringLiteral("Down");
+        for (; at > pattern; --at)
+            keys << QStringLiteral("Up");
+        if (!keys.isEmpty() && !pressKeys(keys))
+            return fail("xdotool could not choose a pattern");
+        return look(patterns[pattern]);
+    };
+    if (const int failed = open())
+        return failed;
+    if (!pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")}))
+        return fail("xdotool could not choose a pattern");
+    for (const int pattern : {0, 1, 2, 3, 2, 1, 0, 2})
+        if (const int failed = choose(pattern))
+            return failed;
+    // Opened straight on Sweep, then on Cycle.
+    for (const int pattern : {2, 0}) {
+        if (const int failed = choose(pattern))
+            return failed;
+        pressKeys({QStringLiteral("Escape")});
+        QThread::msleep(300);
+        if (const int failed = open())
+            return failed;
+        if (const int failed = look(patterns[pattern]))
+            return failed;
+    }
+    pressKeys({QStringLiteral("Escape")});
+    QThread::msleep(300);
     return 0;
 }
 
@@ -487,7 +630,9 @@ int main(int argc, char *argv[]) {
         return failed;
     if (const int failed = checkPlaySpace(origin))
         return failed;
-    std::puts("real window check: swatches, editor, Create script, name preview, Colour names, "
-              "Play and its Space");
+    if (const int failed = checkColourNamesLayout(origin))
+        return failed;
+    std::puts("real window check: swatches, editor, Create script, name preview, Colour names "
+              "and its layout, Play and its Space");
     return 0;
 }

@@ -3,6 +3,7 @@
 // Colour names in the window: the editor's context menu, the dialog and what OK does to the
 // script.
 #include "platform/picture_box.h"
+#include "platform/translations.h"
 #include "tests/design.h"
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
@@ -12,8 +13,14 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace vexlume;
@@ -49,6 +56,89 @@ QList<QColor> colourRuns(const QImage &image, const QList<QColor> &colours) {
     return runs;
 }
 
+// The widgets a layout places, those of its inner layouts too.
+void placedWidgets(const QLayout *layout, QList<const QWidget *> &widgets) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (const QWidget *widget = item->widget(); widget && widget->isVisible())
+            widgets << widget;
+        else if (item->layout())
+            placedWidgets(item->layout(), widgets);
+    }
+}
+
+QString nameOf(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return u"label \u201c"_s + label->text().left(24) + u"\u201d"_s;
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// What is wrong with the window's layout as it stands: a widget past the window's edge, one
+// smaller than its contents need, two on top of each other, or room left over below them.
+QStringList layoutFaults(const QWidget *window) {
+    QStringList faults;
+    QList<const QWidget *> widgets;
+    placedWidgets(window->layout(), widgets);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QWidget *widget = widgets[i];
+        const QRect at = widget->geometry();
+        if (!window->rect().contains(at))
+            faults << nameOf(widget) + u" goes past the window"_s;
+        const int needed = widget->hasHeightForWidth() ? widget->heightForWidth(at.width())
+                                                       : widget->minimumSizeHint().height();
+        if (at.height() < needed || at.width() < widget->minimumSizeHint().width())
+            faults << u"%1 is cut: %2 pixels high of %3"_s.arg(nameOf(widget))
+                          .arg(at.height())
+                          .arg(needed);
+        for (qsizetype j = i + 1; j < widgets.size(); ++j)
+            if (at.intersects(widgets[j]->geometry()))
+                faults << nameOf(widget) + u" overlaps "_s + nameOf(widgets[j]);
+    }
+    const int wanted = window->layout()->totalHeightForWidth(window->width());
+    if (window->height() > wanted)
+        faults << u"%1 pixels of gaps"_s.arg(window->height() - wanted);
+    return faults;
+}
+
+// The program in a language, as it starts under a locale of it.
+void speak(const char *locale) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    installTranslations(*QCoreApplication::instance(), QLocale());
+}
+
+void silence() {
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    QLocale::setDefault(QLocale::c());
+}
+
+// The squares of colour a picture shows, row by row and from left to right, with their size:
+// each must be whole, as large as the first one.
+QList<QColor> wholeSquares(const QImage &image, const QList<QColor> &colours) {
+    QList<QColor> squares;
+    QSize first;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor at = pixel(image, x, y);
+            if (!colours.contains(at) || (x > 0 && pixel(image, x - 1, y) == at) ||
+                (y > 0 && pixel(image, x, y - 1) == at))
+                continue;
+            int width = 0, height = 0;
+            while (x + width < image.width() && pixel(image, x + width, y) == at)
+                ++width;
+            while (y + height < image.height() && pixel(image, x, y + height) == at)
+                ++height;
+            if (first.isEmpty())
+                first = QSize(width, height);
+            if (QSize(width, height) == first && x + width < image.width() &&
+                y + height < image.height())
+                squares << at;
+            else
+                squares << QColor(); // cut
+        }
+    return squares;
+}
+
 } // namespace
 
 class TestColourNames : public QObject {
@@ -77,13 +167,27 @@ private slots:
     void previewCutsAHugeName();
     void swatchesWorkFromTheKeyboard();
     void randomPreviewsWhatOkWrites();
+    void laysItselfOutAgain_data();
+    void laysItselfOutAgain();
+    void showsEveryChosenColour();
+    void manyColoursScroll();
+    void backspaceWorksWhereverTheFocusIs_data();
+    void backspaceWorksWhereverTheFocusIs();
+    void aTextFieldKeepsItsBackspace();
+    void opensOnThePatternBoxEveryTime();
 
 private:
     ScriptEditor *editor() const { return window.editor(); }
     QString text() const { return window.text(); }
-    // Opens the dialog and hands it to the user's part, which must close it.
+    // Opens the dialog and hands it to the user's part, which must close it, once it is the
+    // window the keys go to.
     void withDialog(std::function<void(ColourNamesDialog *)> user) {
-        whenModal<ColourNamesDialog>(form, std::move(user));
+        whenModal<ColourNamesDialog>(form, [user](ColourNamesDialog *dialog) {
+            // Should it never be, the user's part fails on the keys it sends.
+            static_cast<void>(
+                QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+            user(dialog);
+        });
         window.trigger("colourNames");
     }
 
@@ -100,6 +204,7 @@ void TestColourNames::init() {
 
 void TestColourNames::cleanup() {
     window.destroy();
+    silence();
 }
 
 // The context menu, from the mouse or the keyboard, ends with Colour names and Play script after
@@ -444,6 +549,176 @@ void TestColourNames::randomPreviewsWhatOkWrites() {
     }
     QVERIFY2(written.size() > 2, qPrintable(line));
     QCOMPARE(previewed, written);
+}
+
+// Each pattern chosen with the dialog open, and the colours changed, lay it out as they need in
+// every language: nothing on top of anything else, nothing cut, no room left over; back on the
+// pattern it opened with, it stands as it opened.
+void TestColourNames::laysItselfOutAgain_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<int>("opened");
+    for (const char *locale : {"en_US", "de_DE", "fr_FR", "es_ES", "pt_BR", "pl_PL", "ru_RU"})
+        for (const auto &[caption, pattern] :
+             {std::pair{"Cycle", 0}, {"Wave", 1}, {"Sweep", 2}, {"Random", 3}})
+            QTest::addRow("%s, opened on %s", locale, caption) << QByteArray(locale) << pattern;
+}
+
+void TestColourNames::laysItselfOutAgain() {
+    QFETCH(QByteArray, locale);
+    QFETCH(int, opened);
+    speak(locale.constData());
+    ColourNamesDialog dialog;
+    auto *pattern = dialog.findChild<QComboBox *>("pattern");
+    pattern->setCurrentIndex(opened);
+    dialog.setPreviewLines({3, u"-=ZOK=-Quillo-"});
+    dialog.setNameLineCount(10, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString where = QString::fromLatin1(locale) + u", "_s;
+    QVERIFY2(layoutFaults(&dialog).isEmpty(),
+             qPrintable(where + u"as opened: "_s + layoutFaults(&dialog).join(u"; "_s)));
+    const QSize openedSize = dialog.size();
+    for (const int next : {(opened + 1) % 4, (opened + 2) % 4, (opened + 3) % 4, opened}) {
+        pattern->setCurrentIndex(next);
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(&dialog);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(where + pattern->currentText() + u": "_s + faults.join(u"; "_s)));
+    }
+    QCOMPARE(dialog.size(), openedSize);
+    // Colours enough for several rows of the strip, and back to none.
+    for (int i = 0; i < 30; ++i)
+        QTest::mouseClick(dialog.findChild<PictureBox *>(u"Picture%1"_s.arg(2 + i % 10)),
+                          Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY2(layoutFaults(&dialog).isEmpty(),
+             qPrintable(where + u"37 colours: "_s + layoutFaults(&dialog).join(u"; "_s)));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("clear"), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY2(layoutFaults(&dialog).isEmpty(),
+             qPrintable(where + u"no colour: "_s + layoutFaults(&dialog).join(u"; "_s)));
+}
+
+// Fourteen colours chosen show as fourteen whole squares in the strip, in their order.
+void TestColourNames::showsEveryChosenColour() {
+    editor()->buffer().SetText(u"set name ab");
+    QList<QColor> shown;
+    withDialog([&](ColourNamesDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>("clear"), Qt::LeftButton);
+        for (const char *control :
+             {"Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8",
+              "Picture9", "Picture10", "Picture11", "Picture2", "Picture3", "Picture4", "Picture5"})
+            QTest::mouseClick(dialog->findChild<PictureBox *>(control), Qt::LeftButton);
+        QApplication::processEvents();
+        shown = wholeSquares(shot(dialog->findChild<QWidget *>("colours")),
+                             {Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::cyan});
+        dialog->reject();
+    });
+    const QList<QColor> chosen{Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::cyan,
+                               Qt::red, Qt::green, Qt::yellow, Qt::blue};
+    QCOMPARE(shown, chosen); // ^1 ^2 ^3 ^4 ^5 of the first ten, ^1 ^2 ^3 ^4 of the rest
+}
+
+// Two hundred colours keep the window on the screen: their strip scrolls, shows the last one chosen
+// and takes the focus for its keys; back to a few, it neither scrolls nor takes the focus.
+void TestColourNames::manyColoursScroll() {
+    ColourNamesDialog dialog;
+    dialog.setPreviewLines({3, u"-=ZOK=-Quillo-"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int i = 0; i < 200; ++i)
+        QTest::mouseClick(dialog.findChild<PictureBox *>(u"Picture%1"_s.arg(2 + i % 10)),
+                          Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; "_s)));
+    QVERIFY(dialog.frameGeometry().height() <= dialog.screen()->availableGeometry().height());
+    auto *strip = dialog.findChild<QScrollArea *>();
+    QVERIFY(strip);
+    const QWidget *colours = dialog.findChild<QWidget *>("colours");
+    QVERIFY(colours->height() >= colours->heightForWidth(colours->width())); // every row in it
+    const QScrollBar *bar = strip->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(strip->focusPolicy() & Qt::TabFocus);
+    for (int i = 0; i < 200; ++i)
+        QTest::keyClick(&dialog, Qt::Key_Backspace);
+    QApplication::processEvents();
+    QCOMPARE(colours->accessibleName(), u"Colours: ^1^2^3^4^5^6^7"_s);
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(strip->focusPolicy(), Qt::NoFocus);
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; "_s)));
+}
+
+// Backspace takes the last colour out, and Alt+L clears them, from every control of the dialog.
+void TestColourNames::backspaceWorksWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the pattern box") << u"pattern"_s;
+    QTest::newRow("a swatch") << u"Picture5"_s;
+    QTest::newRow("Clear") << u"clear"_s;
+    QTest::newRow("Cancel") << u"cancel"_s;
+}
+
+void TestColourNames::backspaceWorksWhereverTheFocusIs() {
+    QFETCH(QString, control);
+    editor()->buffer().SetText(u"set name ab");
+    QStringList names;
+    withDialog([&](ColourNamesDialog *dialog) {
+        QWidget *focus = control == u"cancel"_s ? button(dialog, QDialogButtonBox::Cancel)
+                                                : dialog->findChild<QWidget *>(control);
+        focus->setFocus(Qt::TabFocusReason);
+        static_cast<void>( // the names compared below tell
+            QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; }));
+        QWidget *colours = dialog->findChild<QWidget *>("colours");
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        names << colours->accessibleName();
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        names << colours->accessibleName();
+        QTest::keyClick(focus, Qt::Key_L, Qt::AltModifier);
+        // A mnemonic clicks its button a moment later.
+        static_cast<void>(
+            QTest::qWaitFor([colours] { return colours->accessibleName() == u"Colours: none"_s; }));
+        names << colours->accessibleName();
+        dialog->reject();
+    });
+    QCOMPARE(names, (QStringList{u"Colours: ^1^2^3^4^5^6"_s, u"Colours: ^1^2^3^4^5"_s,
+                                 u"Colours: none"_s}));
+}
+
+// In a line of text Backspace takes out a letter of it, and no colour.
+void TestColourNames::aTextFieldKeepsItsBackspace() {
+    ColourNamesDialog dialog;
+    auto *field = new QLineEdit(u"abc"_s, &dialog);
+    dialog.layout()->addWidget(field);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), u"ab"_s);
+    QCOMPARE(dialog.findChild<QWidget *>("colours")->accessibleName(),
+             u"Colours: ^1^2^3^4^5^6^7"_s);
+}
+
+// Each time it opens, the focus is on the pattern box and Enter presses OK, wherever the focus was
+// when it last closed.
+void TestColourNames::opensOnThePatternBoxEveryTime() {
+    editor()->buffer().SetText(u"set name ab");
+    for (const char *last : {"Picture3", "clear", "pattern"}) {
+        QWidget *focus = nullptr;
+        bool isDefault = false;
+        withDialog([&](ColourNamesDialog *dialog) {
+            focus = QApplication::focusWidget();
+            isDefault = button(dialog, QDialogButtonBox::Ok)->isDefault();
+            dialog->findChild<QWidget *>(last)->setFocus(Qt::TabFocusReason);
+            dialog->reject();
+        });
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), u"pattern"_s);
+        QVERIFY(isDefault);
+    }
+    withDialog(
+        [](ColourNamesDialog *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QCOMPARE(text(), u"set name ^1ab"_s);
 }
 
 QTEST_MAIN(TestColourNames)

@@ -13,10 +13,12 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <random>
@@ -28,6 +30,9 @@ namespace {
 constexpr int kSwatch = 25;
 constexpr int kSquare = 18;
 constexpr int kPadding = 8;
+constexpr int kCell = kSquare + 4; // a chosen colour's square and the room its code takes
+constexpr int kRow = kSquare + 16;
+constexpr int kMostRows = 4; // of chosen colours shown at once; more scroll
 
 QColor colourOfCode(char16_t digit) {
     return QColor(QRgb(colourOfDigit(digit).value_or(0xFFFFFF)));
@@ -52,21 +57,32 @@ QString colourWords(const std::u16string &digits) {
 
 } // namespace
 
-// The colours chosen, in order: a small square of each, with its code; read as text.
+// The colours chosen, in order: a small square of each, with its code, in as many rows as they
+// take at the width given; read as text.
 class ColourList : public QWidget {
 public:
     explicit ColourList(QWidget *parent)
         : QWidget(parent) {
         announceAsText(this);
-        setMinimumHeight(kSquare + 16);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
     void setDigits(const std::u16string &digits) {
         digits_ = digits;
         setAccessibleName(digits.empty()
                               ? ColourNamesDialog::tr("Colours: none")
                               : ColourNamesDialog::tr("Colours: %1").arg(colourWords(digits)));
+        updateGeometry();
         update();
     }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int columns = columnsIn(width);
+        return kRow * std::max(1, int((digits_.size() + columns - 1) / columns));
+    }
+    QSize sizeHint() const override { return {10 * kCell, heightForWidth(10 * kCell)}; }
+    QSize minimumSizeHint() const override { return {kCell, kRow}; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -75,18 +91,48 @@ protected:
         QFont small = font();
         small.setPointSizeF(7);
         painter.setFont(small);
-        int x = 2;
-        for (char16_t digit : digits_) {
-            painter.fillRect(x, 2, kSquare, kSquare, colourOfCode(digit));
+        const int columns = columnsIn(width());
+        for (std::size_t i = 0; i < digits_.size(); ++i) {
+            const int x = int(i % columns) * kCell + 2, y = int(i / columns) * kRow;
+            painter.fillRect(x, y + 2, kSquare, kSquare, colourOfCode(digits_[i]));
             painter.setPen(Qt::white);
-            painter.drawText(QRect(x - 2, kSquare + 3, kSquare + 4, 12), Qt::AlignCenter,
-                             codes(std::u16string(1, digit)));
-            x += kSquare + 4;
+            painter.drawText(QRect(x - 2, y + kSquare + 3, kCell, 12), Qt::AlignCenter,
+                             codes(std::u16string(1, digits_[i])));
         }
     }
 
 private:
+    static int columnsIn(int width) { return std::max(1, width / kCell); }
+
     std::u16string digits_;
+};
+
+// The chosen colours' rows, up to a few; past them they scroll, so that the window stays on the
+// screen, with the last one in view. A scroll bar makes it a stop of Tab, for its arrow keys.
+class ColourStrip : public QScrollArea {
+public:
+    ColourStrip(ColourList *list, QWidget *parent)
+        : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(list);
+        setSizePolicy(list->sizePolicy());
+        setFocusPolicy(Qt::NoFocus);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+            verticalScrollBar()->setValue(most);
+            setFocusPolicy(most > 0 ? Qt::StrongFocus : Qt::NoFocus);
+        });
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return std::min(widget()->heightForWidth(width), kMostRows * kRow);
+    }
+    QSize sizeHint() const override {
+        const int width = widget()->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return widget()->minimumSizeHint(); }
 };
 
 // The first name lines as the pattern will colour them, on the name preview's grey; a name too
@@ -184,8 +230,9 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
         digits_.clear();
         coloursChanged();
     });
-    list->addWidget(colours_, 1);
-    list->addWidget(clear);
+    strip_ = new ColourStrip(colours_, this);
+    list->addWidget(strip_, 1);
+    list->addWidget(clear, 0, Qt::AlignTop);
     layout->addLayout(list);
 
     effect_ = new QLabel(this);
@@ -205,6 +252,11 @@ ColourNamesDialog::ColourNamesDialog(QWidget *parent)
     layout->addWidget(buttons_);
 
     connect(pattern_, &QComboBox::currentIndexChanged, this, &ColourNamesDialog::coloursChanged);
+    // A shortcut, not a key press of the dialog, so that the pattern box does not take it as a
+    // search; a text field still takes it for its own.
+    auto *takeOut = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    takeOut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(takeOut, &QShortcut::activated, this, &ColourNamesDialog::takeLastColour);
     seed_ = std::random_device{}();
     coloursChanged();
 }
@@ -225,12 +277,12 @@ PatternOptions ColourNamesDialog::options() const {
     return {ColourPattern(pattern_->currentData().toInt()), digits_, seed_};
 }
 
-void ColourNamesDialog::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
-        takeLastColour();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+// Each use starts where the first one did: in the pattern box, with Enter for OK.
+void ColourNamesDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    pattern_->setFocus(Qt::OtherFocusReason);
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    fitContents();
 }
 
 void ColourNamesDialog::addColour(char16_t digit) {
@@ -246,16 +298,28 @@ void ColourNamesDialog::takeLastColour() {
 
 void ColourNamesDialog::coloursChanged() {
     colours_->setDigits(digits_);
+    strip_->updateGeometry(); // its height follows the list's
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(!digits_.empty());
+    effect_->setVisible(!digits_.empty()); // no empty line where it stands
     if (digits_.empty()) {
         effect_->clear();
         preview_->showLines({}, {});
-        return;
+    } else {
+        const std::size_t letters = previewLines_.empty() ? 0 : nameLetters(previewLines_.front());
+        effect_->setText(QString::fromStdU16String(
+            messages::patternEffect(options(), letters, nameLines_, selection_)));
+        preview_->showLines(previewLines_, options());
     }
-    const std::size_t letters = previewLines_.empty() ? 0 : nameLetters(previewLines_.front());
-    effect_->setText(QString::fromStdU16String(
-        messages::patternEffect(options(), letters, nameLines_, selection_)));
-    preview_->showLines(previewLines_, options());
+    fitContents();
+}
+
+// The description and the strip of colours wrap, so the height they need follows the pattern and
+// the colours: the window takes the height its contents need at its width, no more, no less.
+void ColourNamesDialog::fitContents() {
+    if (!isVisible())
+        return; // the first show sizes it to its contents; each later one comes here
+    layout()->activate();
+    resize(width(), std::max(minimumHeight(), layout()->totalHeightForWidth(width())));
 }
 
 } // namespace vexlume

@@ -36,15 +36,17 @@ public:
     PatternOptions options() const;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addColour(char16_t digit);
     void takeLastColour();
     void coloursChanged();
+    void fitContents();
 
     QComboBox *pattern_ = nullptr;
     ColourList *colours_ = nullptr;
+    QWidget *strip_ = nullptr; // the colours' rows, scrolled past a few
     QLabel *effect_ = nullptr; // what the pattern will do with this script
     PatternPreview *preview_ = nullptr;
     QDialogButtonBox *buttons_ = nullptr;
