@@ -643,7 +643,8 @@ void TestColourNames::manyColoursScroll() {
     for (int i = 0; i < 200; ++i)
         QTest::keyClick(&dialog, Qt::Key_Backspace);
     QApplication::processEvents();
-    QCOMPARE(colours->accessibleName(), u"Colours: ^1^2^3^4^5^6^7"_s);
+    QCOMPARE(colours->accessibleName(),
+             u"Colours: red, green, yellow, blue, cyan, dark red, white"_s);
     QCOMPARE(bar->maximum(), 0);
     QCOMPARE(strip->focusPolicy(), Qt::NoFocus);
     QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; "_s)));
@@ -680,8 +681,9 @@ void TestColourNames::backspaceWorksWhereverTheFocusIs() {
         names << colours->accessibleName();
         dialog->reject();
     });
-    QCOMPARE(names, (QStringList{u"Colours: ^1^2^3^4^5^6"_s, u"Colours: ^1^2^3^4^5"_s,
-                                 u"Colours: none"_s}));
+    QCOMPARE(names,
+             (QStringList{u"Colours: red, green, yellow, blue, cyan, dark red"_s,
+                          u"Colours: red, green, yellow, blue, cyan"_s, u"Colours: none"_s}));
 }
 
 // In a line of text Backspace takes out a letter of it, and no colour.
@@ -696,7 +698,7 @@ void TestColourNames::aTextFieldKeepsItsBackspace() {
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(field->text(), u"ab"_s);
     QCOMPARE(dialog.findChild<QWidget *>("colours")->accessibleName(),
-             u"Colours: ^1^2^3^4^5^6^7"_s);
+             u"Colours: red, green, yellow, blue, cyan, dark red, white"_s);
 }
 
 // Each time it opens, the focus is on the pattern box and Enter presses OK, wherever the focus was
