@@ -188,7 +188,8 @@ void TestMessagePrompts::desktopStaysBusyThroughAnOpenAnsweredYes() {
     writeBytes(path, QByteArray("a\r\n").repeated(1'500'000) + "\xff\r\n");
     ScriptedDialog dialog;
     dialog.choose(path);
-    QtTextFiles files;
+    // UTF-8, where the byte 0xFF is no text (Windows' ANSI code page holds it: "ÿ").
+    QtTextFiles files(TextCodec("UTF-8"));
     WatchedPrompts prompts(window.get());
     MemoryScriptBuffer editor;
     bool askedWhileBusy = true;
