@@ -46,6 +46,7 @@ ShowUninstDetails show
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION runInstalled
 
@@ -135,12 +136,8 @@ SectionEnd
 
 ; "Run" on the last page starts the program as the user who is logged on, not with the
 ; installer's administrator rights: Explorer runs as that user and starts what it is handed.
-; Wine has no such split, and its Explorer would open a folder window instead.
 Function runInstalled
-    ClearErrors
-    EnumRegKey $0 HKLM "Software\Wine" 0
     ${If} $MultiUser.Privileges == "Admin"
-    ${AndIf} ${Errors}
         Exec '"$WINDIR\explorer.exe" "$INSTDIR\${EXE}"'
     ${Else}
         Exec '"$INSTDIR\${EXE}"'
