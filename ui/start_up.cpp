@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_up.h"
 
+#include "platform/running_mark.h"
 #include "ui/app_style.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 namespace vexlume {
 
 void setUpWindowedApplication() {
+    markProgramRunning();
     // The style Qt chose (the platform's, or the one named by -style), drawn by the program's.
     QApplication::setStyle(new AppStyle(QApplication::style()->name()));
     // Qt's painter hands every fill of 96 rows or more to the application's thread pool in

@@ -127,4 +127,81 @@ for _ in $(seq 30); do
     sleep 1
 done
 [[ ! -e "$installed" ]] || fail "the uninstaller left $(ls "$installed")"
+
+# The installer's entry among the installed programs, read back from the registry; the program
+# neither replaced nor removed while it runs, then removed whole once closed; an install for the
+# user alone, and its removal.
+wineserver -w
+setup="$build/vexlume-script-maker-$version-setup.exe"
+key='Software\Microsoft\Windows\CurrentVersion\Uninstall\VexlumeScriptMaker'
+where='C:\Program Files\Vexlume Script Maker'
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vexlume Script Maker.lnk"
+# The uninstaller of the folder $1, silently; the folder, the entry under $2 and the shortcut $3
+# gone ($4 says which install).
+uninstall_all() {
+    wine "$1/uninstall.exe" /S
+    # It hands over to a copy of itself: wait for that.
+    for _ in $(seq 30); do
+        [[ -e "$1" ]] || break
+        sleep 1
+    done
+    wineserver -w
+    [[ ! -e "$1" ]] || fail "the uninstaller $4 left $(ls "$1")"
+    ! wine reg query "$2\\$key" >/dev/null 2>&1 || fail "the uninstaller $4 left the entry"
+    [[ ! -e "$3" ]] || fail "the uninstaller $4 left the shortcut"
+}
+wine "$setup" /S || fail "the installer ended with status $?"
+entry=$(wine reg query "HKLM\\$key" | tr -d '\r') || fail "the installer listed no entry"
+kib=$(find "$stage" -type f -printf '%s\n' |
+    awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
+for value in "DisplayName|REG_SZ|Vexlume Script Maker" "DisplayVersion|REG_SZ|$version" \
+    "Publisher|REG_SZ|Vexlume Team" "DisplayIcon|REG_SZ|$where\\vexlume-script-maker.exe" \
+    "InstallLocation|REG_SZ|$where" "UninstallString|REG_SZ|\"$where\\uninstall.exe\"" \
+    "QuietUninstallString|REG_SZ|\"$where\\uninstall.exe\" /S" \
+    "EstimatedSize|REG_DWORD|$(printf '0x%x' "$kib")"; do
+    grep -qxF "    ${value//|/    }" <<<"$entry" || fail "the entry has no ${value//|/ }: $entry"
+done
+[[ -f "$shortcut" ]] || fail "the installer made no Start-menu shortcut"
+# With the window open: the installer over it and the uninstaller, run where it lies so that its
+# status is its own, both fail and leave everything in place. "_?=" keeps the uninstaller from
+# running a copy of itself, and only unquoted, as the end of the command line: a batch file hands
+# it over so. The window's run starts a Wine server of its own, one that knows the screen; each
+# run waits for its server to end, as wineserver -k would lose what it has not yet written of the
+# registry.
+printf '@"%s\\uninstall.exe" /S _?=%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$where" "$where" \
+    > "$build/uninstall-in-place.bat"
+wineserver -w
+why=$(xvfb-run -a -s "-screen 0 800x700x24" bash -c '
+    wine "$1" &
+    program=$!
+    timeout 60 xdotool search --sync --name "Flashing Name Script Maker\$" >/dev/null ||
+        { echo "the window did not show"; kill "$program"; exit 1; }
+    wine "$2" /S && echo "the installer replaced the program while it ran"
+    wine cmd /c "Z:${3//\//\\}" && echo "the uninstaller ended with status 0 while the program ran"
+    kill -0 "$program" 2>/dev/null || echo "the program ended"
+    kill "$program"
+    wineserver -w
+' running "$installed/vexlume-script-maker.exe" "$setup" "$(realpath "$build/uninstall-in-place.bat")" \
+    2>/dev/null)
+[[ -z "$why" ]] || fail "with the window open, ${why//$'\n'/; }"
+for file in vexlume-script-maker.exe Qt6Core.dll platforms/qwindows.dll uninstall.exe; do
+    [[ -f "$installed/$file" ]] || fail "the uninstaller removed $file while the program ran"
+done
+wine reg query "HKLM\\$key" >/dev/null 2>&1 || fail "the uninstaller removed the entry while the program ran"
+[[ -f "$shortcut" ]] || fail "the uninstaller removed the shortcut while the program ran"
+uninstall_all "$installed" HKLM "$shortcut" "after the program closed"
+
+# For the user alone: in their own Programs folder, the entry and the shortcut theirs.
+wineserver -w
+own=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')")/Programs/Vexlume\ Script\ Maker
+own_shortcut=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs/Vexlume\ Script\ Maker.lnk
+wine "$setup" /S /CurrentUser || fail "the installer for the user ended with status $?"
+[[ -f "$own/vexlume-script-maker.exe" ]] || fail "the installer for the user put nothing in $own"
+[[ ! -e "$installed" ]] || fail "the installer for the user installed for all users"
+wine reg query "HKCU\\$key" /v InstallLocation | tr -d '\r' | grep -qF "REG_SZ    $(winepath -w "$own")" ||
+    fail "the install for the user has no entry of the user's"
+! wine reg query "HKLM\\$key" >/dev/null 2>&1 || fail "the install for the user has an entry for all users"
+[[ -f "$own_shortcut" ]] || fail "the installer for the user made no shortcut of the user's"
+uninstall_all "$own" HKCU "$own_shortcut" "of the install for the user"
+echo "Windows package check: the uninstall entry, the program kept while it runs, the install for the user work"
 echo "Windows package check: --version, --create, the console companion in cmd, the window ($build/window.png), install and uninstall work"

@@ -73,12 +73,15 @@ rm -f "$build/$name-windows-x86_64.zip"
 (cd "$build/package" && find "$name" | LC_ALL=C sort |
     TZ=UTC zip -q -9 -X -@ "../$name-windows-x86_64.zip")
 # What the uninstaller removes: the files installed, then their folders, the deepest first.
-(cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|    Delete "$INSTDIR\\&"|' &&
+(cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|    !insertmacro RemoveFile "$INSTDIR\\&"|' &&
     find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|    RMDir "$INSTDIR\\&"|') \
     > "$build/package/files.nsh"
 version4=$(echo "$version.0.0.0" | cut -d. -f1-4)
+# The size the list of installed programs shows, in KiB: the files' bytes, not this disk's blocks.
+size_kb=$(find "$stage" -type f -printf '%s\n' | awk '{ sum += $1 } END { print int((sum + 1023) / 1024) }')
 makensis -V2 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$(realpath "$stage")" \
-    -DFILES="$(realpath "$build/package/files.nsh")" \
+    -DFILES="$(realpath "$build/package/files.nsh")" -DSIZE_KB="$size_kb" \
+    -DICON="$(realpath "$build/app/vexlume-script-maker.ico")" \
     -DOUTFILE="$(realpath "$build")/$name-setup.exe" tools/windows/installer.nsi
 du -sh "$stage" | sed 's/\t/  /'
 ls -l "$build/$name-windows-x86_64.zip" "$build/$name-setup.exe"
