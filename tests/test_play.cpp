@@ -6,7 +6,10 @@
 #include "tests/pixels.h"
 #include "ui/play_window.h"
 
+#include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -20,6 +23,14 @@ namespace {
 constexpr std::int64_t kMillisecond = 1'000'000;
 
 // Frames: a 6, b 3, c none (never seen), d 1: ten frames, a second at 10 frames per second.
+// The Play window the editor's command shows.
+PlayWindow *shownPlay() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *play = qobject_cast<PlayWindow *>(widget); play && play->isVisible())
+            return play;
+    return nullptr;
+}
+
 const std::u16string kScript =
     u"wait 50\r\nset name a\r\nwait 6\r\nset name b\r\nwait 3\r\nset name ^1c\r\nwait 0\r\n"
     u"set name ^2dd\r\nwait 1\r\n";
@@ -53,6 +64,9 @@ private slots:
     void drawsANameAgainOnlyWhenItChanges();
     void playsTheDefaultScriptForItsLength();
     void choosingItAgainPlaysAfresh();
+    void fitsTheScriptToATime_data();
+    void fitsTheScriptToATime();
+    void copiesTheConsoleLinesForItsKey();
 
 private:
     QString shown() const { return window->findChild<QWidget *>("name")->accessibleName(); }
@@ -344,6 +358,102 @@ void TestPlay::choosingItAgainPlaysAfresh() {
     QCOMPARE(players().first()->findChild<QWidget *>("name")->accessibleName(), u"two"_s);
     QCOMPARE(players().first()->findChild<QLabel *>("step")->text(), u"Step 1 of 2"_s);
     players().first()->close();
+}
+
+void TestPlay::fitsTheScriptToATime_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("total"); // once the waits are set; empty: no wait can be set
+    QTest::newRow("4 s at 30")
+        << 30 << 4.0
+        << u"It fits, 20 frames under the time. A wait of 12 for each step fits it. 12 steps of its wait fit it."_s
+        << u"10 names, 120 frames: 4.00 s at 30 frames per second"_s;
+    QTest::newRow("4 s at 60")
+        << 60 << 4.0
+        << u"It fits, 140 frames under the time. A wait of 24 for each step fits it. 24 steps of its wait fit it."_s
+        << u"10 names, 240 frames: 4.00 s at 60 frames per second"_s;
+    QTest::newRow("3.2 s at 125")
+        << 125 << 3.2
+        << u"It fits, 300 frames under the time. A wait of 40 for each step fits it. 40 steps of its wait fit it."_s
+        << u"10 names, 400 frames: 3.20 s at 125 frames per second"_s;
+    QTest::newRow("over at 60")
+        << 60 << 1.5
+        << u"It is 10 frames over the time. A wait of 9 for each step fits it. 9 steps of its wait fit it."_s
+        << u"10 names, 90 frames: 1.50 s at 60 frames per second"_s;
+    QTest::newRow("too short for a frame each")
+        << 60 << 0.1 << u"It is 94 frames over the time. No wait of one frame or more fits it."_s
+        << QString();
+}
+
+// The default script, fitted to the time: its wait lines take the wait Play tells, the total is
+// the time to the frame, and Ctrl+Z takes the change back at once.
+void TestPlay::fitsTheScriptToATime() {
+    QFETCH(int, rate);
+    QFETCH(double, seconds);
+    QFETCH(QString, told);
+    QFETCH(QString, total);
+    window.reset();
+    Form1Fixture main;
+    main.make();
+    main.form->show();
+    main.trigger("create");
+    const QString created = main.text();
+    main.trigger("playScript");
+    auto *play = shownPlay();
+    QVERIFY(play);
+    play->findChild<QSpinBox *>("rate")->setValue(rate);
+    play->findChild<QDoubleSpinBox *>("fitTime")->setValue(seconds);
+    QCOMPARE(play->findChild<QLabel *>("fit")->text(), told);
+    auto *setWaits = play->findChild<QPushButton *>("setWaits");
+    QCOMPARE(setWaits->isEnabled(), !total.isEmpty());
+    if (!total.isEmpty()) {
+        setWaits->click();
+        QCOMPARE(play->findChild<QLabel *>("total")->text(), total);
+        QVERIFY(main.text() != created);
+        main.editor()->setFocus();
+        QTest::keyClick(main.editor(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(main.text(), created);
+    play->close();
+}
+
+// Play's console lines: for the key typed, of the file last saved; none before a save.
+void TestPlay::copiesTheConsoleLinesForItsKey() {
+    window.reset();
+    QTemporaryDir folder;
+    Form1Fixture main;
+    main.make();
+    main.form->show();
+    main.editor()->buffer().SetText(u"set name a\r\nwait 1\r\n");
+    main.trigger("playScript");
+    auto *play = shownPlay();
+    QVERIFY(play);
+    QCOMPARE(play->findChild<QLineEdit *>("consoleKey")->text(), u"F5"_s);
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    auto *copy = play->findChild<QPushButton *>("copyConsoleLines");
+    copy->click();
+    QCOMPARE(play->findChild<QLabel *>("console")->text(),
+             u"Save the script first: the console lines name its file."_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    main.dialog->choose(folder.filePath("flash.cfg"));
+    main.trigger("save");
+    play->findChild<QLineEdit *>("consoleKey")->setText(u"F9"_s);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"exec flash.cfg\r\nbind F9 \"exec flash.cfg\"\r\n"_s);
+    QCOMPARE(play->findChild<QLabel *>("console")->text(),
+             u"Copied the console lines for flash.cfg."_s);
+    // The key chosen stays for the editor's command, and for Play opened again.
+    QGuiApplication::clipboard()->clear();
+    main.trigger("copyConsoleLines");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"exec flash.cfg\r\nbind F9 \"exec flash.cfg\"\r\n"_s);
+    play->close();
+    main.trigger("playScript");
+    QCOMPARE(shownPlay()->findChild<QLineEdit *>("consoleKey")->text(),
+             u"F9"_s);
+    shownPlay()->close();
 }
 
 QTEST_MAIN(TestPlay)
