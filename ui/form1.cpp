@@ -140,18 +140,22 @@ void Form1::createMenus() {
                                  {"about", QT_TR_NOOP("About"), &Form1::aboutClick}});
 }
 
-// The commands beyond the menus live at the end of the editor's context menu.
+// The commands beyond the menus live at the end of the editor's context menu; the copies go
+// with the editor's own Copy.
 void Form1::createContextActions() {
-    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)()) {
+    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)(),
+                            void (ScriptEditor::*into)(QAction *)) {
         auto *action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
-        Text1->addContextAction(action);
+        (Text1->*into)(action);
     };
-    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick);
-    add(tr("Play script"), "playScript", &Form1::playClick);
-    add(tr("Copy script"), "copyScript", &Form1::copyScriptClick);
-    add(tr("Copy console lines"), "copyConsoleLines", &Form1::consoleLinesClick);
+    add(tr("Copy script"), "copyScript", &Form1::copyScriptClick, &ScriptEditor::addEditingAction);
+    add(tr("Copy console lines"), "copyConsoleLines", &Form1::consoleLinesClick,
+        &ScriptEditor::addEditingAction);
+    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick,
+        &ScriptEditor::addContextAction);
+    add(tr("Play script"), "playScript", &Form1::playClick, &ScriptEditor::addContextAction);
 }
 
 void Form1::createBanner(QWidget *client) {
