@@ -655,6 +655,16 @@ std::u16string notASeed(std::u16string_view seed) {
         {quoted(seed)});
 }
 
+std::u16string fitsUnder(std::uint64_t frames) {
+    return translated(VEXLUME_TEXT_N("vexlume::messages", "It fits, %n frames under the time."),
+                      frames, "It fits, %n frame under the time.");
+}
+
+std::u16string fitsOver(std::uint64_t frames) {
+    return translated(VEXLUME_TEXT_N("vexlume::messages", "It is %n frames over the time."), frames,
+                      "It is %n frame over the time.");
+}
+
 std::u16string notATime(std::u16string_view seconds) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
                                             "The time %1 is not a number of seconds such as 4 or "

@@ -367,19 +367,19 @@ void TestPlay::fitsTheScriptToATime_data() {
     QTest::addColumn<QString>("total"); // once the waits are set; empty: no wait can be set
     QTest::newRow("4 s at 30")
         << 30 << 4.0
-        << u"It fits, 20 frames under the time. A wait of 12 for each step fits it. 12 steps of its wait fit it."_s
+        << u"It fits, 20 frames under the time. A wait of 12 for each step fits it. Steps of its wait that fit it: 12."_s
         << u"10 names, 120 frames: 4.00 s at 30 frames per second"_s;
     QTest::newRow("4 s at 60")
         << 60 << 4.0
-        << u"It fits, 140 frames under the time. A wait of 24 for each step fits it. 24 steps of its wait fit it."_s
+        << u"It fits, 140 frames under the time. A wait of 24 for each step fits it. Steps of its wait that fit it: 24."_s
         << u"10 names, 240 frames: 4.00 s at 60 frames per second"_s;
     QTest::newRow("3.2 s at 125")
         << 125 << 3.2
-        << u"It fits, 300 frames under the time. A wait of 40 for each step fits it. 40 steps of its wait fit it."_s
+        << u"It fits, 300 frames under the time. A wait of 40 for each step fits it. Steps of its wait that fit it: 40."_s
         << u"10 names, 400 frames: 3.20 s at 125 frames per second"_s;
     QTest::newRow("over at 60")
         << 60 << 1.5
-        << u"It is 10 frames over the time. A wait of 9 for each step fits it. 9 steps of its wait fit it."_s
+        << u"It is 10 frames over the time. A wait of 9 for each step fits it. Steps of its wait that fit it: 9."_s
         << u"10 names, 90 frames: 1.50 s at 60 frames per second"_s;
     QTest::newRow("too short for a frame each")
         << 60 << 0.1 << u"It is 94 frames over the time. No wait of one frame or more fits it."_s

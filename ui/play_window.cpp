@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 
 namespace vexlume {
 
@@ -51,7 +50,7 @@ std::int64_t PlayWindow::steadyNanoseconds() {
 }
 
 PlayWindow::PlayWindow(Clock clock, QWidget *parent)
-    : SecondaryWindow(QStringLiteral(" ") + tr("Play"), 5310, 3600, parent)
+    : SecondaryWindow(QStringLiteral(" ") + tr("Play"), 5310, 5400, parent)
     , clock_(std::move(clock)) {
     auto *layout = new QVBoxLayout(this);
     name_ = new NameView(this);
@@ -213,19 +212,15 @@ void PlayWindow::updateFit() {
     const TimeFit fit = fitToTime(timeline_, asked.value_or(0));
     fitWait_ = fit.wait;
     setWaits_->setEnabled(fit.wait.has_value());
-    const auto count = [](std::uint64_t frames) {
-        return int(std::min<std::uint64_t>(frames, INT_MAX));
-    };
     QStringList said;
-    said << (fit.fits()
-                 ? tr("It fits, %n frames under the time.", nullptr, count(fit.asked - fit.total))
-                 : tr("It is %n frames over the time.", nullptr, count(fit.total - fit.asked)));
+    said << QString::fromStdU16String(fit.fits() ? messages::fitsUnder(fit.asked - fit.total)
+                                                 : messages::fitsOver(fit.total - fit.asked));
     if (fit.wait)
         said << tr("A wait of %1 for each step fits it.").arg(*fit.wait);
     else
         said << tr("No wait of one frame or more fits it.");
     if (fit.steps)
-        said << tr("%1 steps of its wait fit it.").arg(*fit.steps);
+        said << tr("Steps of its wait that fit it: %1.").arg(*fit.steps);
     fit_->setText(said.join(u' '));
 }
 
