@@ -242,6 +242,9 @@ void TestPlay::spaceTogglesWhereverTheFocusIs_data() {
     QTest::newRow("no control") << QString() << false;
     QTest::newRow("the rate field") << u"rate"_s << false;
     QTest::newRow("the button") << u"pause"_s << false;
+    QTest::newRow("the time to fit") << u"fitTime"_s << false;
+    QTest::newRow("the console key") << u"consoleKey"_s << false;
+    QTest::newRow("set the waits") << u"setWaits"_s << false;
     QTest::newRow("played again while paused") << QString() << true;
 }
 
@@ -451,8 +454,7 @@ void TestPlay::copiesTheConsoleLinesForItsKey() {
              u"exec flash.cfg\r\nbind F9 \"exec flash.cfg\"\r\n"_s);
     play->close();
     main.trigger("playScript");
-    QCOMPARE(shownPlay()->findChild<QLineEdit *>("consoleKey")->text(),
-             u"F9"_s);
+    QCOMPARE(shownPlay()->findChild<QLineEdit *>("consoleKey")->text(), u"F9"_s);
     shownPlay()->close();
 }
 

@@ -103,6 +103,7 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
     keyLabel->setText(tr("Console &key"));
     key_ = new QLineEdit(QStringLiteral("F5"), this);
     key_->setObjectName(QStringLiteral("consoleKey"));
+    key_->installEventFilter(this); // no key's name has a space: Space pauses and plays there too
     keyLabel->setBuddy(key_);
     auto *copyLines = new QPushButton(tr("&Copy console lines"), this);
     copyLines->setObjectName(QStringLiteral("copyConsoleLines"));
