@@ -6,6 +6,7 @@
 #include "tests/pixels.h"
 #include "ui/play_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -67,6 +68,8 @@ private slots:
     void fitsTheScriptToATime_data();
     void fitsTheScriptToATime();
     void copiesTheConsoleLinesForItsKey();
+    void readsItsControlsByName_data();
+    void readsItsControlsByName();
 
 private:
     QString shown() const { return window->findChild<QWidget *>("name")->accessibleName(); }
@@ -456,6 +459,24 @@ void TestPlay::copiesTheConsoleLinesForItsKey() {
     main.trigger("playScript");
     QCOMPARE(shownPlay()->findChild<QLineEdit *>("consoleKey")->text(), u"F9"_s);
     shownPlay()->close();
+}
+
+void TestPlay::readsItsControlsByName_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name"); // as a screen reader reads it
+    QTest::newRow("time to fit") << u"fitTime"_s << u"Time to fit, in seconds"_s;
+    QTest::newRow("set the waits") << u"setWaits"_s << u"Set the waits"_s;
+    QTest::newRow("console key") << u"consoleKey"_s << u"Console key"_s;
+    QTest::newRow("copy console lines") << u"copyConsoleLines"_s << u"Copy console lines"_s;
+}
+
+void TestPlay::readsItsControlsByName() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QAccessibleInterface *read =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestPlay)
