@@ -199,11 +199,19 @@ public:
                                "seed of its own)."),
                             QStringLiteral("N")};
 
+    QCommandLineOption fit{QStringLiteral("fit"),
+                           tr("Choose the wait that makes the script last this long, as Play "
+                              "times it, without going over."),
+                           QStringLiteral("SECONDS")};
+    QCommandLineOption fps{QStringLiteral("fps"),
+                           tr("The frames per second the game runs at, for --fit (60)."),
+                           QStringLiteral("N")};
+
     CommandLine() { describe(parser, false); }
 
     QList<QCommandLineOption> options() const {
-        return {help,  helpAll, version, create,  tag,     name,
-                steps, wait,    output,  pattern, colours, seed};
+        return {help, helpAll, version, create,  tag,  name, steps,
+                wait, output,  pattern, colours, seed, fit,  fps};
     }
     QStringList ownNames() const {
         QStringList names;
@@ -284,7 +292,7 @@ public:
     // encoding, which arrive as U+FFFD. File names are the file routines' to refuse.
     std::optional<QString> notText() const {
         for (const QCommandLineOption *option :
-             {&tag, &name, &steps, &wait, &pattern, &colours, &seed}) {
+             {&tag, &name, &steps, &wait, &pattern, &colours, &seed, &fit, &fps}) {
             const QString value = parser.value(*option);
             if (value.contains(QChar::ReplacementCharacter))
                 return qtString(messages::notText(option->names().constFirst().toStdU16String(),
@@ -296,7 +304,23 @@ public:
     bool anyScriptOption() const {
         return parser.isSet(tag) || parser.isSet(name) || parser.isSet(steps) ||
                parser.isSet(wait) || parser.isSet(output) || parser.isSet(pattern) ||
-               parser.isSet(colours) || parser.isSet(seed);
+               parser.isSet(colours) || parser.isSet(seed) || parser.isSet(fit) ||
+               parser.isSet(fps);
+    }
+    // The options, with the wait --fit chooses; or why it cannot choose one.
+    std::variant<ScriptOptions, QString> fittedOptions() const {
+        if (!parser.isSet(fit)) {
+            if (parser.isSet(fps))
+                return qtString(messages::frameRateNeedsFit());
+            return scriptOptions();
+        }
+        if (parser.isSet(wait))
+            return qtString(messages::fitOrWait());
+        auto fitted = optionsToFit(scriptOptions(), parser.value(fit).toStdU16String(),
+                                   parser.isSet(fps) ? parser.value(fps).toStdU16String() : u"60");
+        if (auto *error = std::get_if<std::u16string>(&fitted))
+            return qtString(*error);
+        return std::get<ScriptOptions>(std::move(fitted));
     }
     // The pattern to colour the names by, if any; or why the options cannot give one.
     std::variant<std::optional<PatternOptions>, QString> patternOptions() const {
@@ -351,13 +375,17 @@ int createWithoutWindow(const CommandLine &line, std::vector<int> started) {
     const auto pattern = line.patternOptions();
     if (const auto *error = std::get_if<QString>(&pattern))
         return line.refuse(*error);
+    const auto options = line.fittedOptions();
+    if (const auto *error = std::get_if<QString>(&options))
+        return line.refuse(*error);
     QtTextFiles files(TextCodec::forLocale(), std::move(started));
     const std::optional<std::u16string> output =
         line.parser.isSet(line.output) && line.parser.value(line.output) != u"-"
             ? std::optional(line.parser.value(line.output).toStdU16String())
             : std::nullopt; // "-" is standard output, as for most commands
-    const CommandResult result = createScriptFile(
-        line.scriptOptions(), std::get<std::optional<PatternOptions>>(pattern), output, files);
+    const CommandResult result =
+        createScriptFile(std::get<ScriptOptions>(options),
+                         std::get<std::optional<PatternOptions>>(pattern), output, files);
     if (result.status == CommandResult::BadArguments)
         return line.refuse(qtString(result.message));
     if (result.status != CommandResult::Success)

@@ -5,6 +5,7 @@
 #include "files/create_script.h"
 #include "files/messages.h"
 #include "files/text_files.h"
+#include "script/fit_time.h"
 #include "script/flash_script.h"
 #include "script/memory_script_buffer.h"
 #include "script/parse_steps.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace vexlume {
@@ -93,6 +95,37 @@ CommandResult createScriptFile(const ScriptOptions &options,
         // Whatever was opened for writing has been discarded on the way out.
         return {CommandResult::WriteFailed, oneLine(notEnoughMemory(createWork()))};
     }
+}
+
+std::variant<ScriptOptions, std::u16string> optionsToFit(ScriptOptions options,
+                                                         std::u16string_view seconds,
+                                                         std::u16string_view framesPerSecond) {
+    const bool rateDigits = !framesPerSecond.empty() && framesPerSecond.size() <= 4 &&
+                            std::all_of(framesPerSecond.begin(), framesPerSecond.end(),
+                                        [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    unsigned rate = 0;
+    for (const char16_t c : rateDigits ? framesPerSecond : std::u16string_view())
+        rate = rate * 10 + unsigned(c - u'0');
+    if (rate < 1 || rate > 1000)
+        return notAFrameRate(framesPerSecond);
+    const std::optional<std::uint64_t> asked = framesOfSeconds(seconds, rate);
+    if (!asked)
+        return notATime(seconds);
+    // The script as it will be written but for its wait: every step has one wait line.
+    ScriptOptions probe = options;
+    probe.wait = u"1";
+    MemoryScriptBuffer editor;
+    if (AppendFlashScript(editor, probe) != CreateOutcome::Appended)
+        return options;
+    const Timeline timeline = scriptTimeline(editor.Text());
+    if (timeline.waits == 0)
+        return options;
+    const TimeFit fit = fitToTime(timeline, *asked);
+    if (!fit.wait)
+        return timeTooShort(seconds);
+    const std::string digits = std::to_string(*fit.wait);
+    options.wait.assign(digits.begin(), digits.end());
+    return options;
 }
 
 } // namespace vexlume

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "script/colour_patterns.h"
+#include "script/script_options.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace vexlume {
 
 class TextFiles;
-struct ScriptOptions;
 
 // How the program ends when it makes a script without a window.
 struct CommandResult {
@@ -26,5 +28,12 @@ struct CommandResult {
 CommandResult createScriptFile(const ScriptOptions &options,
                                const std::optional<PatternOptions> &pattern,
                                const std::optional<std::u16string> &output, TextFiles &files);
+
+// --fit: the options with the wait that makes their script last the time at the rate, as Play
+// times it, without going over; or why no wait of one frame or more can. Options that make no
+// script with a wait line come back as they are, for createScriptFile to write or refuse.
+std::variant<ScriptOptions, std::u16string> optionsToFit(ScriptOptions options,
+                                                         std::u16string_view seconds,
+                                                         std::u16string_view framesPerSecond);
 
 } // namespace vexlume

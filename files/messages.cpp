@@ -655,6 +655,46 @@ std::u16string notASeed(std::u16string_view seed) {
         {quoted(seed)});
 }
 
+std::u16string fitsUnder(std::uint64_t frames) {
+    return translated(VEXLUME_TEXT_N("vexlume::messages", "It fits, %n frames under the time."),
+                      frames, "It fits, %n frame under the time.");
+}
+
+std::u16string fitsOver(std::uint64_t frames) {
+    return translated(VEXLUME_TEXT_N("vexlume::messages", "It is %n frames over the time."), frames,
+                      "It is %n frame over the time.");
+}
+
+std::u16string notATime(std::u16string_view seconds) {
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The time %1 is not a number of seconds such as 4 or "
+                                            "4.5, with at most three decimals.")),
+                    {quoted(seconds)});
+}
+
+std::u16string notAFrameRate(std::u16string_view rate) {
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The frames per second %1 are not a whole number "
+                                            "from 1 to 1000.")),
+                    {quoted(rate)});
+}
+
+std::u16string frameRateNeedsFit() {
+    return translated(VEXLUME_TEXT("vexlume::messages", "--fps is for --fit only."));
+}
+
+std::u16string fitOrWait() {
+    return translated(VEXLUME_TEXT("vexlume::messages",
+                                   "--fit chooses the wait: give --fit or --wait, not both."));
+}
+
+std::u16string timeTooShort(std::u16string_view seconds) {
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The script cannot fit into %1 s: even a wait of one "
+                                            "frame for each step is longer.")),
+                    {seconds});
+}
+
 std::u16string oneLine(std::u16string_view message) {
     std::u16string line(message);
     for (std::size_t at; (at = line.find(u"\n\n")) != std::u16string::npos;)

@@ -112,6 +112,16 @@ std::u16string notText(std::u16string_view option, std::u16string_view value,
                        std::u16string_view encoding);
 std::u16string notColours(std::u16string_view colours);
 std::u16string notASeed(std::u16string_view seed);
+// Play's time to fit: by how many frames the script is under it or over it.
+std::u16string fitsUnder(std::uint64_t frames);
+std::u16string fitsOver(std::uint64_t frames);
+// --fit and --fps: a time or a rate that is not one, --fps without --fit, --fit with --wait, and a
+// time shorter than a frame for each step.
+std::u16string notATime(std::u16string_view seconds);
+std::u16string notAFrameRate(std::u16string_view rate);
+std::u16string frameRateNeedsFit();
+std::u16string fitOrWait();
+std::u16string timeTooShort(std::u16string_view seconds);
 // A message of several paragraphs as one line, as standard error shows it.
 std::u16string oneLine(std::u16string_view message);
 

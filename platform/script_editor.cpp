@@ -129,11 +129,16 @@ void ScriptEditor::addContextAction(QAction *action) {
     contextActions_ << action;
 }
 
+void ScriptEditor::addEditingAction(QAction *action) {
+    editingActions_ << action;
+}
+
 void ScriptEditor::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createStandardContextMenu();
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(editingActions_);
     if (!contextActions_.isEmpty()) {
         menu->addSeparator();
         menu->addActions(contextActions_);

@@ -30,6 +30,8 @@ public:
     void watchMouseRest(int milliseconds);
     // An entry of the editor's context menu, after its own and a separator.
     void addContextAction(QAction *action);
+    // An entry of the context menu among the editor's own, after them and before the separator.
+    void addEditingAction(QAction *action);
 
 public slots:
     // A paste or a dropped text that would take the script past what it holds, or that runs out
@@ -81,6 +83,7 @@ private:
     EditorScriptBuffer buffer_{*this};
     std::pair<long, long> toldSelection_{-1, -1};
     QList<QAction *> contextActions_;
+    QList<QAction *> editingActions_;
 };
 
 } // namespace vexlume

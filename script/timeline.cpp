@@ -85,6 +85,7 @@ Timeline scriptTimeline(std::u16string_view text) {
                    frames && !timeline.names.empty()) {
             timeline.names.back().frames = added(timeline.names.back().frames, *frames);
             timeline.frames = added(timeline.frames, *frames);
+            ++timeline.waits;
         }
         start = next;
     }

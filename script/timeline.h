@@ -24,6 +24,7 @@ struct TimedName {
 struct Timeline {
     std::vector<TimedName> names;
     std::uint64_t frames = 0; // of all the names
+    std::size_t waits = 0;    // the wait lines that hold a name
 };
 
 // The flash a script makes: its set name lines in order, each staying for the frames of the wait

@@ -11,7 +11,8 @@
 // The pictures it keeps are those of the README: the coloured script and the preview in the whole
 // main window, with its menu bar and the title bar of a window manager, if one runs, and the two
 // windows.
-// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png]]]]
+// Usage: real_window_check PROGRAM [SCREENSHOT.png [PREVIEW.png [COLOUR-NAMES.png [PLAY.png
+//     [COPY-SCRIPT.png [PLAY-FIT.png]]]]]]
 
 #include "platform/twips.h"
 #include "tests/design.h"
@@ -387,10 +388,11 @@ int checkContextEntry(QPoint origin, int fromEnd, const QString &caption, const 
     return 0;
 }
 
-// Whether the Play window shows the same over half a second, above its controls (where a caret
-// may blink): paused, its name and step stand still; playing, they move on.
+// Whether the Play window shows the same over half a second, in its upper part, above its
+// controls (where a caret may blink): paused, its name and step stand still; playing, they move
+// on.
 bool standsStill(QRect window) {
-    const QRect shown = window.adjusted(0, 0, 0, -window.height() / 4);
+    const QRect shown = window.adjusted(0, 0, 0, -window.height() * 6 / 10);
     const QImage before = grabScreen(*qGuiApp).copy(shown);
     QThread::msleep(500);
     return grabScreen(*qGuiApp).copy(shown) == before;
@@ -563,6 +565,31 @@ int checkColourNamesLayout(QPoint origin) {
     return 0;
 }
 
+// Copy script from the context menu, told beside the caret, and Play fitting the script to four
+// seconds with its console lines; pictures of both for the README when paths are given.
+int checkFitAndCopies(QGuiApplication &app, QPoint origin, QRect picture, const char *copyPath,
+                      const char *fitPath) {
+    const QRect editor = editorAt(origin);
+    if (!moveTo(editor.center()) || !xdotool({QStringLiteral("click"), QStringLiteral("3")}))
+        return fail("xdotool could not open the context menu");
+    QThread::msleep(300);
+    if (!moveTo(origin + QPoint(60, 40)))
+        return fail("xdotool could not move the mouse");
+    QThread::msleep(200);
+    // Below Copy script: Copy console lines, a separator, Colour names and Play script.
+    if (!pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"),
+                    QStringLiteral("Up"), QStringLiteral("Return")}))
+        return fail("xdotool could not choose Copy script");
+    if (!waitForPreview(app, editor.adjusted(0, -80, 0, 0), true))
+        return fail("Copy script told nothing beside the caret");
+    if (copyPath && !grabScreen(app).copy(picture).save(QString::fromLocal8Bit(copyPath)))
+        return fail("could not write the picture of Copy script");
+    return checkContextEntry(origin, 1, QStringLiteral(" Play"), fitPath,
+                             {QStringLiteral("alt+t"), QStringLiteral("ctrl+a"),
+                              QStringLiteral("4"), QStringLiteral("Tab")},
+                             QStringLiteral("Escape"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -632,7 +659,10 @@ int main(int argc, char *argv[]) {
         return failed;
     if (const int failed = checkColourNamesLayout(origin))
         return failed;
+    if (const int failed = checkFitAndCopies(app, origin, *picture, argc > 6 ? argv[6] : nullptr,
+                                             argc > 7 ? argv[7] : nullptr))
+        return failed;
     std::puts("real window check: swatches, editor, Create script, name preview, Colour names "
-              "and its layout, Play and its Space");
+              "and its layout, Play and its Space, Copy script and fitting to a time");
     return 0;
 }

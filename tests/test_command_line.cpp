@@ -189,6 +189,21 @@ void TestCommandLine::createsTheScript_data() {
         << QStringList{u"--tag"_s, u""_s,          u"--name"_s, u"ab c"_s,     u"--steps"_s,
                        u"2"_s,     u"--pattern"_s, u"wave"_s,   u"--colors"_s, u"12"_s}
         << QByteArray("set name ^1a^2b ^1c\r\nwait 10\r\nset name ^2a^1b ^2c\r\nwait 10\r\n\r\n");
+    // --fit: each step's wait in frames, so that the steps last the time at the rate.
+    QTest::newRow("fit 4 s at 30") << QStringList{u"--fit"_s, u"4"_s, u"--fps"_s, u"30"_s}
+                                   << steps(10, "set name -=ZOK=-Quillo-\r\nwait 12\r\n");
+    QTest::newRow("fit 4 s at 60, the rate by default")
+        << QStringList{u"--fit"_s, u"4"_s} << steps(10, "set name -=ZOK=-Quillo-\r\nwait 24\r\n");
+    QTest::newRow("fit 3.2 s at 125")
+        << QStringList{u"--steps"_s, u"5"_s, u"--fit"_s, u"3.2"_s, u"--fps"_s, u"125"_s}
+        << steps(5, "set name -=ZOK=-Quillo-\r\nwait 80\r\n");
+    QTest::newRow("fit, never over the time")
+        << QStringList{u"--steps"_s, u"7"_s, u"--fit"_s, u"1"_s}
+        << steps(7, "set name -=ZOK=-Quillo-\r\nwait 8\r\n"); // 56 of 60 frames
+    QTest::newRow("fit, a frame each") << QStringList{u"--fit"_s, u"0.1"_s, u"--fps"_s, u"100"_s}
+                                       << steps(10, "set name -=ZOK=-Quillo-\r\nwait 1\r\n");
+    QTest::newRow("fit no step") << QStringList{u"--steps"_s, u"0"_s, u"--fit"_s, u"1"_s}
+                                 << steps(0);
     QTest::newRow("the largest seed")
         << QStringList{u"--tag"_s,     u""_s,  u"--name"_s,    u"a"_s,
                        u"--steps"_s,   u"1"_s, u"--pattern"_s, u"random"_s,
@@ -245,6 +260,28 @@ void TestCommandLine::refusesBadArguments_data() {
     QTest::newRow("a seed for another pattern")
         << QStringList{u"--create"_s, u"--pattern"_s, u"cycle"_s, u"--seed"_s, u"1"_s}
         << u"vexlume-script-maker: --seed is for --pattern random only."_s;
+    QTest::newRow("a time too short for a frame each")
+        << QStringList{u"--create"_s, u"--fit"_s, u"0.1"_s}
+        << u"vexlume-script-maker: The script cannot fit into 0.1 s: even a wait of one frame for each step is longer."_s;
+    QTest::newRow("a time too short at 30")
+        << QStringList{u"--create"_s, u"--steps"_s, u"2"_s, u"--fit"_s,
+                       u"0.03"_s,     u"--fps"_s,   u"30"_s}
+        << u"vexlume-script-maker: The script cannot fit into 0.03 s: even a wait of one frame for each step is longer."_s;
+    for (const QString &time : {u"4,5"_s, u"-1"_s, u"4."_s, u"1.0001"_s, u"four"_s, u""_s})
+        QTest::addRow("a time of \"%s\"", qPrintable(time))
+            << QStringList{u"--create"_s, u"--fit"_s, time}
+            << u"vexlume-script-maker: The time \u201c"_s + time +
+                   u"\u201d is not a number of seconds such as 4 or 4.5, with at most three decimals."_s;
+    for (const QString &rate : {u"0"_s, u"1001"_s, u"+60"_s, u"60.5"_s, u""_s})
+        QTest::addRow("a rate of \"%s\"", qPrintable(rate))
+            << QStringList{u"--create"_s, u"--fit"_s, u"4"_s, u"--fps"_s, rate}
+            << u"vexlume-script-maker: The frames per second \u201c"_s + rate +
+                   u"\u201d are not a whole number from 1 to 1000."_s;
+    QTest::newRow("a rate without --fit") << QStringList{u"--create"_s, u"--fps"_s, u"30"_s}
+                                          << u"vexlume-script-maker: --fps is for --fit only."_s;
+    QTest::newRow("--fit and --wait")
+        << QStringList{u"--create"_s, u"--fit"_s, u"4"_s, u"--wait"_s, u"3"_s}
+        << u"vexlume-script-maker: --fit chooses the wait: give --fit or --wait, not both."_s;
     // The game reads only the digits 0 to 9 after a caret: Arabic-Indic and fullwidth digits
     // are digits of other scripts.
     for (const QString &colours : {u"\u0661\u0662"_s, u"1\uff12"_s})
@@ -789,8 +826,8 @@ void TestCommandLine::helpListsEveryOption() {
     QCOMPARE(run.status, 0);
     for (const char *own :
          {"--create", "--tag <T>", "--name <N>", "--steps <S>", "--wait <W>", "--output <FILE>",
-          "--pattern <PATTERN>", "--colours, --colors <DIGITS>", "--seed <N>", "[FILE...]",
-          "--help", "--help-all", "--version"})
+          "--pattern <PATTERN>", "--colours, --colors <DIGITS>", "--seed <N>", "--fit <SECONDS>",
+          "--fps <N>", "[FILE...]", "--help", "--help-all", "--version"})
         QVERIFY2(run.out.contains(own), own);
     const bool all = option == u"--help-all";
     for (const char *toolkits :

@@ -5,6 +5,7 @@
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -41,6 +42,9 @@ private slots:
     void dropOpensFilesAndInsertsText();
     void dropTakesOnlyThisComputersFiles_data();
     void dropTakesOnlyThisComputersFiles();
+    void copyScriptCopiesWhatSaveAsWrites_data();
+    void copyScriptCopiesWhatSaveAsWrites();
+    void consoleLinesNameTheFileSaved();
 };
 
 // A long Open goes into the editor in steps, yet Ctrl+Z takes the whole of it back at once.
@@ -304,6 +308,56 @@ void TestForm1Files::dropTakesOnlyThisComputersFiles() {
         QTRY_COMPARE(window.prompts->errors, QStringList{error.arg(folderPath)});
     QTRY_COMPARE(this->text(), expected);
     QCOMPARE(window.prompts->errors.isEmpty(), error.isEmpty());
+}
+
+void TestForm1Files::copyScriptCopiesWhatSaveAsWrites_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("bytes"); // as Save As writes them
+    QTest::newRow("the default step")
+        << u"set name a\r\nwait 10\r\n"_s << QByteArray("set name a\r\nwait 10\r\n\r\n");
+    QTest::newRow("line ends of every kind, the last line without one")
+        << u"set name a\nwait 1\rset name b\r\nwait 2"_s
+        << QByteArray("set name a\nwait 1\rset name b\r\nwait 2\r\n");
+    QTest::newRow("non-ASCII") << u"set name \u00e9\U0001F600"_s
+                               << QByteArray("set name \xc3\xa9\xf0\x9f\x98\x80\r\n");
+    QTest::newRow("empty") << QString() << QByteArray("\r\n");
+}
+
+// Copy script puts on the clipboard the text Save As writes, its line ends and the line end
+// after it, and says so beside the caret.
+void TestForm1Files::copyScriptCopiesWhatSaveAsWrites() {
+    QFETCH(QString, script);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    editor()->buffer().SetText(script.toStdU16String());
+    trigger("copyScript");
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), bytes);
+    auto *note = editor()->findChild<QWidget *>("namePreview");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->accessibleName(), u"Copied the script as Save As writes it."_s);
+    window.dialog->choose(folder.filePath("saved.cfg"));
+    trigger("save");
+    QCOMPARE(readBytes(folder.filePath("saved.cfg")), bytes);
+    QCOMPARE(text(), script); // the script itself stays as it was
+}
+
+// From the editor's context menu: the lines that run the file last saved, bound to F5.
+void TestForm1Files::consoleLinesNameTheFileSaved() {
+    QTemporaryDir folder;
+    editor()->buffer().SetText(u"set name a\r\nwait 1\r\n");
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    trigger("copyConsoleLines");
+    auto *note = editor()->findChild<QWidget *>("namePreview");
+    QCOMPARE(note->accessibleName(), u"Save the script first: the console lines name its file."_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    for (const char *name : {"first.cfg", "my flash.cfg"}) {
+        window.dialog->choose(folder.filePath(QString::fromLatin1(name)));
+        trigger("save");
+    }
+    trigger("copyConsoleLines");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"exec my flash.cfg\r\nbind F5 \"exec my flash.cfg\"\r\n"_s);
+    QCOMPARE(note->accessibleName(), u"Copied the console lines for my flash.cfg."_s);
 }
 
 QTEST_MAIN(TestForm1Files)

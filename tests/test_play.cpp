@@ -6,7 +6,11 @@
 #include "tests/pixels.h"
 #include "ui/play_window.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -20,6 +24,14 @@ namespace {
 constexpr std::int64_t kMillisecond = 1'000'000;
 
 // Frames: a 6, b 3, c none (never seen), d 1: ten frames, a second at 10 frames per second.
+// The Play window the editor's command shows.
+PlayWindow *shownPlay() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *play = qobject_cast<PlayWindow *>(widget); play && play->isVisible())
+            return play;
+    return nullptr;
+}
+
 const std::u16string kScript =
     u"wait 50\r\nset name a\r\nwait 6\r\nset name b\r\nwait 3\r\nset name ^1c\r\nwait 0\r\n"
     u"set name ^2dd\r\nwait 1\r\n";
@@ -53,6 +65,11 @@ private slots:
     void drawsANameAgainOnlyWhenItChanges();
     void playsTheDefaultScriptForItsLength();
     void choosingItAgainPlaysAfresh();
+    void fitsTheScriptToATime_data();
+    void fitsTheScriptToATime();
+    void copiesTheConsoleLinesForItsKey();
+    void readsItsControlsByName_data();
+    void readsItsControlsByName();
 
 private:
     QString shown() const { return window->findChild<QWidget *>("name")->accessibleName(); }
@@ -228,6 +245,9 @@ void TestPlay::spaceTogglesWhereverTheFocusIs_data() {
     QTest::newRow("no control") << QString() << false;
     QTest::newRow("the rate field") << u"rate"_s << false;
     QTest::newRow("the button") << u"pause"_s << false;
+    QTest::newRow("the time to fit") << u"fitTime"_s << false;
+    QTest::newRow("the console key") << u"consoleKey"_s << false;
+    QTest::newRow("set the waits") << u"setWaits"_s << false;
     QTest::newRow("played again while paused") << QString() << true;
 }
 
@@ -344,6 +364,119 @@ void TestPlay::choosingItAgainPlaysAfresh() {
     QCOMPARE(players().first()->findChild<QWidget *>("name")->accessibleName(), u"two"_s);
     QCOMPARE(players().first()->findChild<QLabel *>("step")->text(), u"Step 1 of 2"_s);
     players().first()->close();
+}
+
+void TestPlay::fitsTheScriptToATime_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("total"); // once the waits are set; empty: no wait can be set
+    QTest::newRow("4 s at 30")
+        << 30 << 4.0
+        << u"It fits, 20 frames under the time. A wait of 12 for each step fits it. Steps of its wait that fit it: 12."_s
+        << u"10 names, 120 frames: 4.00 s at 30 frames per second"_s;
+    QTest::newRow("4 s at 60")
+        << 60 << 4.0
+        << u"It fits, 140 frames under the time. A wait of 24 for each step fits it. Steps of its wait that fit it: 24."_s
+        << u"10 names, 240 frames: 4.00 s at 60 frames per second"_s;
+    QTest::newRow("3.2 s at 125")
+        << 125 << 3.2
+        << u"It fits, 300 frames under the time. A wait of 40 for each step fits it. Steps of its wait that fit it: 40."_s
+        << u"10 names, 400 frames: 3.20 s at 125 frames per second"_s;
+    QTest::newRow("over at 60")
+        << 60 << 1.5
+        << u"It is 10 frames over the time. A wait of 9 for each step fits it. Steps of its wait that fit it: 9."_s
+        << u"10 names, 90 frames: 1.50 s at 60 frames per second"_s;
+    QTest::newRow("too short for a frame each")
+        << 60 << 0.1 << u"It is 94 frames over the time. No wait of one frame or more fits it."_s
+        << QString();
+}
+
+// The default script, fitted to the time: its wait lines take the wait Play tells, the total is
+// the time to the frame, and Ctrl+Z takes the change back at once.
+void TestPlay::fitsTheScriptToATime() {
+    QFETCH(int, rate);
+    QFETCH(double, seconds);
+    QFETCH(QString, told);
+    QFETCH(QString, total);
+    window.reset();
+    Form1Fixture main;
+    main.make();
+    main.form->show();
+    main.trigger("create");
+    const QString created = main.text();
+    main.trigger("playScript");
+    auto *play = shownPlay();
+    QVERIFY(play);
+    play->findChild<QSpinBox *>("rate")->setValue(rate);
+    play->findChild<QDoubleSpinBox *>("fitTime")->setValue(seconds);
+    QCOMPARE(play->findChild<QLabel *>("fit")->text(), told);
+    auto *setWaits = play->findChild<QPushButton *>("setWaits");
+    QCOMPARE(setWaits->isEnabled(), !total.isEmpty());
+    if (!total.isEmpty()) {
+        setWaits->click();
+        QCOMPARE(play->findChild<QLabel *>("total")->text(), total);
+        QVERIFY(main.text() != created);
+        main.editor()->setFocus();
+        QTest::keyClick(main.editor(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(main.text(), created);
+    play->close();
+}
+
+// Play's console lines: for the key typed, of the file last saved; none before a save.
+void TestPlay::copiesTheConsoleLinesForItsKey() {
+    window.reset();
+    QTemporaryDir folder;
+    Form1Fixture main;
+    main.make();
+    main.form->show();
+    main.editor()->buffer().SetText(u"set name a\r\nwait 1\r\n");
+    main.trigger("playScript");
+    auto *play = shownPlay();
+    QVERIFY(play);
+    QCOMPARE(play->findChild<QLineEdit *>("consoleKey")->text(), u"F5"_s);
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    auto *copy = play->findChild<QPushButton *>("copyConsoleLines");
+    copy->click();
+    QCOMPARE(play->findChild<QLabel *>("console")->text(),
+             u"Save the script first: the console lines name its file."_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    main.dialog->choose(folder.filePath("flash.cfg"));
+    main.trigger("save");
+    play->findChild<QLineEdit *>("consoleKey")->setText(u"F9"_s);
+    copy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"exec flash.cfg\r\nbind F9 \"exec flash.cfg\"\r\n"_s);
+    QCOMPARE(play->findChild<QLabel *>("console")->text(),
+             u"Copied the console lines for flash.cfg."_s);
+    // The key chosen stays for the editor's command, and for Play opened again.
+    QGuiApplication::clipboard()->clear();
+    main.trigger("copyConsoleLines");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"exec flash.cfg\r\nbind F9 \"exec flash.cfg\"\r\n"_s);
+    play->close();
+    main.trigger("playScript");
+    QCOMPARE(shownPlay()->findChild<QLineEdit *>("consoleKey")->text(), u"F9"_s);
+    shownPlay()->close();
+}
+
+void TestPlay::readsItsControlsByName_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name"); // as a screen reader reads it
+    QTest::newRow("time to fit") << u"fitTime"_s << u"Time to fit, in seconds"_s;
+    QTest::newRow("set the waits") << u"setWaits"_s << u"Set the waits"_s;
+    QTest::newRow("console key") << u"consoleKey"_s << u"Console key"_s;
+    QTest::newRow("copy console lines") << u"copyConsoleLines"_s << u"Copy console lines"_s;
+}
+
+void TestPlay::readsItsControlsByName() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QAccessibleInterface *read =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestPlay)

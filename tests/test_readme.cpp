@@ -57,6 +57,7 @@ void TestReadme::picturesShowTheWholeWindow_data() {
     QTest::addColumn<QString>("picture");
     QTest::newRow("screenshot") << u"docs/screenshot.png"_s;
     QTest::newRow("preview") << u"docs/preview.png"_s;
+    QTest::newRow("copy script") << u"docs/copy-script.png"_s;
 }
 
 void TestReadme::picturesShowTheWholeWindow() {

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Vexlume Team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes docs/screenshot.png, docs/preview.png (a name's colours previewed) and
-# docs/colour-names.png (the Colour names dialog) and docs/play.png (the player) from the real
+# docs/colour-names.png (the Colour names dialog), docs/play.png (the player), docs/copy-script.png
+# (Copy script told beside the caret) and docs/play-fit.png (Play fitting the script to a time) from the real
 # window under Xvfb (build first). A window manager (openbox) runs there, so that the main window's
 # pictures show it as on a desktop, with its title bar and menu bar.
 set -euo pipefail
@@ -18,4 +19,4 @@ QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 800x70
         sleep 0.1
     done
     build/tests/real_window_check build/app/vexlume-script-maker docs/screenshot.png \
-        docs/preview.png docs/colour-names.png docs/play.png'
+        docs/preview.png docs/colour-names.png docs/play.png docs/copy-script.png docs/play-fit.png'

@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Zu öffnende Dateien, wie mit Datei &gt; Öffnen.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Die Wartezeit wählen, mit der das Skript höchstens so lange läuft, wie es beim Abspielen gemessen wird.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Die Bilder pro Sekunde, mit denen das Spiel läuft, für --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Fügt diesen Code am Cursor ein</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Skript kopieren</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Konsolenzeilen kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Skript kopiert, so wie Speichern unter es schreibt.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Speichern Sie das Skript zuerst: Die Konsolenzeilen nennen seine Datei.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Konsolenzeilen für %1 kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>&amp;Zielzeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>Wartezeiten &amp;setzen</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>Konsolen&amp;taste</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>Konsolenzeilen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Eine Wartezeit von %1 je Schritt passt.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Keine Wartezeit von mindestens einem Bild passt.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Schritte mit seiner Wartezeit, die passen: %1.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +851,40 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Dieser Code steht in „wait“: Das Spiel wird nicht so warten, wie die Zeile sagt. Strg+Z nimmt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Die Zeit %1 ist keine Zahl von Sekunden wie 4 oder 4.5 mit höchstens drei Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Die Bilder pro Sekunde %1 sind keine ganze Zahl von 1 bis 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps gilt nur für --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit wählt die Wartezeit: --fit oder --wait angeben, nicht beides.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>Das Skript passt nicht in %1 s: Schon eine Wartezeit von einem Bild je Schritt ist länger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Es passt, %n Bild unter der Zeit.</numerusform>
+            <numerusform>Es passt, %n Bilder unter der Zeit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Es ist %n Bild über der Zeit.</numerusform>
+            <numerusform>Es ist %n Bilder über der Zeit.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Archivos que abrir, como Archivo &gt; Abrir.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Elegir la espera con la que el script dura como mucho este tiempo, tal como se mide al reproducirlo.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Los fotogramas por segundo del juego, para --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Inserta este código en la posición del cursor</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Copiar script</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Copiar líneas de consola</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Script copiado tal como lo escribe Guardar como.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Guarda primero el script: las líneas de consola nombran su archivo.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Líneas de consola copiadas para %1.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>&amp;Tiempo objetivo, en segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>&amp;Ajustar esperas</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>Tec&amp;la de consola</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>&amp;Copiar líneas de consola</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Una espera de %1 por paso encaja.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Ninguna espera de al menos un fotograma encaja.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Pasos de su espera que encajan: %1.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +851,40 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Este código está dentro de «wait»: el juego no esperará lo que dice esta línea. Ctrl+Z lo deshace.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>El tiempo %1 no es un número de segundos como 4 o 4.5, con tres decimales como mucho.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Los fotogramas por segundo %1 no son un número entero de 1 a 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps solo sirve con --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit elige la espera: da --fit o --wait, no ambos.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>El script no cabe en %1 s: incluso una espera de un fotograma por paso es más larga.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Cabe, %n fotograma por debajo del tiempo.</numerusform>
+            <numerusform>Cabe, %n fotogramas por debajo del tiempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Se pasa del tiempo en %n fotograma.</numerusform>
+            <numerusform>Se pasa del tiempo en %n fotogramas.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

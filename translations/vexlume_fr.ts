@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Fichiers à ouvrir, comme Fichier &gt; Ouvrir.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Choisir l’attente qui fait durer le script ce temps au plus, tel que la lecture le mesure.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Les images par seconde du jeu, pour --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Insère ce code à la position du curseur</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Copier le script</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Copier les lignes de console</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Script copié tel que Enregistrer sous l’écrit.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Enregistrez d’abord le script : les lignes de console nomment son fichier.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Lignes de console copiées pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>&amp;Durée visée, en secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>&amp;Régler les attentes</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>&amp;Touche de console</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>&amp;Copier les lignes de console</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Une attente de %1 par étape convient.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Aucune attente d’au moins une image ne convient.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Étapes de son attente qui conviennent : %1.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +851,40 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Ce code est à l’intérieur de « wait » : le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>La durée %1 n’est pas un nombre de secondes comme 4 ou 4.5, avec au plus trois décimales.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Les images par seconde %1 ne sont pas un nombre entier de 1 à 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps ne sert qu’avec --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit choisit l’attente : donnez --fit ou --wait, pas les deux.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>Le script ne peut pas tenir en %1 s : même une attente d’une image par étape est plus longue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Il tient, %n image sous la durée.</numerusform>
+            <numerusform>Il tient, %n images sous la durée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Il dépasse la durée de %n image.</numerusform>
+            <numerusform>Il dépasse la durée de %n images.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Pliki do otwarcia, jak Plik &gt; Otwórz.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Wybierz czekanie, przy którym skrypt trwa najwyżej tyle, ile mierzy odtwarzanie.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Klatki na sekundę, z jakimi działa gra, dla --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Wstawia ten kod w miejscu kursora</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Kopiuj skrypt</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Kopiuj linie konsoli</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Skopiowano skrypt tak, jak zapisuje go Zapisz jako.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Najpierw zapisz skrypt: linie konsoli podają nazwę jego pliku.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Skopiowano linie konsoli dla %1.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>&amp;Czas do dopasowania, w sekundach</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>&amp;Ustaw czekania</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>Kl&amp;awisz konsoli</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>Kopiuj &amp;linie konsoli</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Pasuje czekanie %1 w każdym kroku.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Nie pasuje żadne czekanie od jednej klatki wzwyż.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Kroki jego czekania, które pasują: %1.</translation>
     </message>
 </context>
 <context>
@@ -808,6 +864,42 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Ten kod jest wewnątrz „wait”: gra nie odczeka tak, jak mówi ta linia. Ctrl+Z go cofa.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Czas %1 nie jest liczbą sekund, taką jak 4 lub 4.5, z najwyżej trzema miejscami po przecinku.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Klatki na sekundę %1 nie są liczbą całkowitą od 1 do 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps działa tylko z --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit sam wybiera czekanie: podaj --fit albo --wait, nie oba.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>Skrypt nie zmieści się w %1 s: nawet czekanie jednej klatki na krok jest dłuższe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Pasuje, %n klatka poniżej czasu.</numerusform>
+            <numerusform>Pasuje, %n klatki poniżej czasu.</numerusform>
+            <numerusform>Pasuje, %n klatek poniżej czasu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Przekracza czas o %n klatkę.</numerusform>
+            <numerusform>Przekracza czas o %n klatki.</numerusform>
+            <numerusform>Przekracza czas o %n klatek.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

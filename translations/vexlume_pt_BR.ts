@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Arquivos a abrir, como Arquivo &gt; Abrir.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Escolher a espera com que o script dura no máximo esse tempo, como é medido ao reproduzir.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Os quadros por segundo do jogo, para --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Insere este código na posição do cursor</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Copiar script</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Copiar linhas do console</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Script copiado como o Salvar como o grava.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Salve o script primeiro: as linhas do console citam o arquivo dele.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Linhas do console copiadas para %1.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>&amp;Tempo desejado, em segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>&amp;Ajustar esperas</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>Tec&amp;la do console</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>&amp;Copiar linhas do console</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Uma espera de %1 por passo cabe.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Nenhuma espera de pelo menos um quadro cabe.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Passos da espera dele que cabem: %1.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +851,40 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Este código está dentro de “wait”: o jogo não vai esperar como esta linha diz. Ctrl+Z o desfaz.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>O tempo %1 não é um número de segundos como 4 ou 4.5, com no máximo três casas decimais.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Os quadros por segundo %1 não são um número inteiro de 1 a 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps só serve com --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit escolhe a espera: use --fit ou --wait, não os dois.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>O script não cabe em %1 s: mesmo uma espera de um quadro por passo é mais longa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Cabe, %n quadro abaixo do tempo.</numerusform>
+            <numerusform>Cabe, %n quadros abaixo do tempo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Passa do tempo em %n quadro.</numerusform>
+            <numerusform>Passa do tempo em %n quadros.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

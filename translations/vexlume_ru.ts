@@ -47,6 +47,14 @@
         <source>Files to open, as File &gt; Open does.</source>
         <translation>Файлы для открытия, как в Файл &gt; Открыть.</translation>
     </message>
+    <message>
+        <source>Choose the wait that makes the script last this long, as Play times it, without going over.</source>
+        <translation>Выбрать ожидание, при котором скрипт длится не дольше этого времени, как его считает проигрывание.</translation>
+    </message>
+    <message>
+        <source>The frames per second the game runs at, for --fit (60).</source>
+        <translation>Кадров в секунду в игре, для --fit (60).</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::ColourNamesDialog</name>
@@ -228,6 +236,26 @@
         <source>Puts its code in at the caret</source>
         <translation>Вставляет этот код в позицию курсора</translation>
     </message>
+    <message>
+        <source>Copy script</source>
+        <translation>Копировать скрипт</translation>
+    </message>
+    <message>
+        <source>Copy console lines</source>
+        <translation>Копировать строки консоли</translation>
+    </message>
+    <message>
+        <source>Copied the script as Save As writes it.</source>
+        <translation>Скрипт скопирован так же, как его записывает команда Сохранить как.</translation>
+    </message>
+    <message>
+        <source>Save the script first: the console lines name its file.</source>
+        <translation>Сначала сохраните скрипт: строки консоли называют его файл.</translation>
+    </message>
+    <message>
+        <source>Copied the console lines for %1.</source>
+        <translation>Строки консоли для %1 скопированы.</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form2</name>
@@ -298,6 +326,34 @@
         <source>Play</source>
         <comment>the button</comment>
         <translation>Играть</translation>
+    </message>
+    <message>
+        <source>&amp;Time to fit, in seconds</source>
+        <translation>Нужное &amp;время, в секундах</translation>
+    </message>
+    <message>
+        <source>&amp;Set the waits</source>
+        <translation>&amp;Задать ожидания</translation>
+    </message>
+    <message>
+        <source>Console &amp;key</source>
+        <translation>Клави&amp;ша консоли</translation>
+    </message>
+    <message>
+        <source>&amp;Copy console lines</source>
+        <translation>Копировать &amp;строки консоли</translation>
+    </message>
+    <message>
+        <source>A wait of %1 for each step fits it.</source>
+        <translation>Подходит ожидание %1 на каждый шаг.</translation>
+    </message>
+    <message>
+        <source>No wait of one frame or more fits it.</source>
+        <translation>Не подходит никакое ожидание от одного кадра.</translation>
+    </message>
+    <message>
+        <source>Steps of its wait that fit it: %1.</source>
+        <translation>Шагов с его ожиданием, которые подходят: %1.</translation>
     </message>
 </context>
 <context>
@@ -808,6 +864,42 @@ The file holds the script, but whether the save would survive a power cut now is
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
         <translation>Этот код внутри «wait»: игра не будет ждать так, как сказано в этой строке. Ctrl+Z отменяет его.</translation>
+    </message>
+    <message>
+        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Время %1 — не число секунд вида 4 или 4.5 с не более чем тремя знаками после точки.</translation>
+    </message>
+    <message>
+        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
+        <translation>Кадров в секунду %1 — не целое число от 1 до 1000.</translation>
+    </message>
+    <message>
+        <source>--fps is for --fit only.</source>
+        <translation>--fps только для --fit.</translation>
+    </message>
+    <message>
+        <source>--fit chooses the wait: give --fit or --wait, not both.</source>
+        <translation>--fit сам выбирает ожидание: укажите --fit или --wait, но не оба.</translation>
+    </message>
+    <message>
+        <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
+        <translation>Скрипт не уложится в %1 с: даже ожидание в один кадр на шаг длиннее.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It fits, %n frames under the time.</source>
+        <translation>
+            <numerusform>Укладывается, на %n кадр меньше времени.</numerusform>
+            <numerusform>Укладывается, на %n кадра меньше времени.</numerusform>
+            <numerusform>Укладывается, на %n кадров меньше времени.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n frames over the time.</source>
+        <translation>
+            <numerusform>Длиннее времени на %n кадр.</numerusform>
+            <numerusform>Длиннее времени на %n кадра.</numerusform>
+            <numerusform>Длиннее времени на %n кадров.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

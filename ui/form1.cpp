@@ -16,7 +16,9 @@
 #include "platform/twips.h"
 #include "script/colour_palette.h"
 #include "script/colour_patterns.h"
+#include "script/fit_time.h"
 #include "script/flash_script.h"
+#include "script/line_end.h"
 #include "script/script_options.h"
 #include "ui/accessible_roles.h"
 #include "ui/app_icon.h"
@@ -26,6 +28,7 @@
 #include "ui/swatch_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -137,16 +140,22 @@ void Form1::createMenus() {
                                  {"about", QT_TR_NOOP("About"), &Form1::aboutClick}});
 }
 
-// The commands beyond the menus live at the end of the editor's context menu.
+// The commands beyond the menus live at the end of the editor's context menu; the copies go
+// with the editor's own Copy.
 void Form1::createContextActions() {
-    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)()) {
+    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)(),
+                            void (ScriptEditor::*into)(QAction *)) {
         auto *action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
-        Text1->addContextAction(action);
+        (Text1->*into)(action);
     };
-    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick);
-    add(tr("Play script"), "playScript", &Form1::playClick);
+    add(tr("Copy script"), "copyScript", &Form1::copyScriptClick, &ScriptEditor::addEditingAction);
+    add(tr("Copy console lines"), "copyConsoleLines", &Form1::consoleLinesClick,
+        &ScriptEditor::addEditingAction);
+    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick,
+        &ScriptEditor::addContextAction);
+    add(tr("Play script"), "playScript", &Form1::playClick, &ScriptEditor::addContextAction);
 }
 
 void Form1::createBanner(QWidget *client) {
@@ -272,9 +281,14 @@ void Form1::saveClick() {
 
 // The editor's undo history knows the saved text: undoing back to it leaves nothing unsaved.
 FileOutcome Form1::save() {
-    const FileOutcome outcome = SaveScriptFile(Text1->buffer(), services_.use());
-    if (outcome == FileOutcome::Done)
+    const FileServices services = services_.use();
+    const FileOutcome outcome = SaveScriptFile(Text1->buffer(), services);
+    if (outcome == FileOutcome::Done) {
         Text1->setModified(false);
+        savedName_ = QFileInfo(QString::fromStdU16String(services.dialog.FileName))
+                         .fileName()
+                         .toStdU16String();
+    }
     returnFreedMemory();
     return outcome;
 }
@@ -339,11 +353,54 @@ void Form1::colourNamesClick() {
 void Form1::playClick() {
     try {
         showOnce(play_);
+        connect(play_, &PlayWindow::waitChosen, this, &Form1::setWaits, Qt::UniqueConnection);
+        connect(play_, &PlayWindow::consoleLinesWanted, this, &Form1::playConsoleLines,
+                Qt::UniqueConnection);
+        play_->setConsoleKey(consoleKey_);
         play_->play(Text1->buffer().Text());
     } catch (const std::bad_alloc &) {
         services_.prompts->error(messages::playTitle(),
                                  messages::notEnoughMemory(messages::playWork()));
     }
+}
+
+// What Save As would write: the text as the editor holds it and one line end more.
+void Form1::copyScriptClick() {
+    QGuiApplication::clipboard()->setText(qtString(Text1->buffer().Text()) + qtString(LINE_END));
+    preview_->tell(tr("Copied the script as Save As writes it."));
+}
+
+void Form1::consoleLinesClick() {
+    preview_->tell(copyConsoleLines(consoleKey_));
+}
+
+void Form1::playConsoleLines(const QString &key) {
+    play_->tellConsoleLines(copyConsoleLines(key));
+}
+
+QString Form1::copyConsoleLines(const QString &key) {
+    if (!key.isEmpty())
+        consoleKey_ = key;
+    if (savedName_.empty())
+        return tr("Save the script first: the console lines name its file.");
+    const QString exec = QStringLiteral("exec ") + qtString(savedName_);
+    const QString lines = exec + qtString(LINE_END) +
+                          QStringLiteral("bind %1 \"%2\"").arg(consoleKey_, exec) +
+                          qtString(LINE_END);
+    QGuiApplication::clipboard()->setText(lines);
+    return tr("Copied the console lines for %1.").arg(qtString(savedName_));
+}
+
+void Form1::setWaits(quint64 frames) {
+    const std::u16string text = Text1->buffer().Text();
+    const std::optional<WaitsChange> change = waitsChange(text, frames);
+    if (!change)
+        return;
+    ScriptBuffer &buffer = Text1->buffer();
+    buffer.setSelection(change->from, change->to - change->from);
+    buffer.SetSelText(change->text);
+    if (play_)
+        play_->play(buffer.Text());
 }
 
 void Form1::contentsClick() {

@@ -71,6 +71,14 @@ private:
     void swatchClick(std::u16string_view code);
     void colourNamesClick();
     void playClick();
+    void copyScriptClick();
+    void consoleLinesClick();
+    // The console lines that run the saved script, with its key, on the clipboard; or that the
+    // script must be saved first. Told where the command was given.
+    QString copyConsoleLines(const QString &key);
+    void playConsoleLines(const QString &key);
+    // Play's "Set the waits": as one step to undo.
+    void setWaits(quint64 frames);
 
     PictureBox *Picture1 = nullptr;
     QList<PictureBox *> swatches_; // Picture2 to Picture11, left to right
@@ -86,7 +94,9 @@ private:
     QPointer<Form2> about_;
     QPointer<Form3> help_;
     QPointer<PlayWindow> play_;
-    ColourNamesDialog *colourNames_ = nullptr; // made when first used, kept with its choices
+    std::u16string savedName_;                  // of the file last saved, for the console lines
+    QString consoleKey_ = QStringLiteral("F5"); // the key they bind it to
+    ColourNamesDialog *colourNames_ = nullptr;  // made when first used, kept with its choices
 };
 
 } // namespace vexlume

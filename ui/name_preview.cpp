@@ -114,6 +114,13 @@ void NamePreview::showAfterClick(const std::function<void()> &putCode) {
     hideTimer_->start(kAfterClickMilliseconds);
 }
 
+void NamePreview::tell(const QString &note) {
+    const QRect line = editor_->caretPoint();
+    fromRest_ = false;
+    showWarning(note, line, QPoint(line.x(), line.y() + line.height()));
+    hideTimer_->start(kAfterClickMilliseconds);
+}
+
 void NamePreview::mouseRested(std::size_t position, QPoint at) {
     const std::optional<NameStart> name =
         nameOf(editor_->buffer().lineAt(position, kMostLineUnits));

@@ -36,6 +36,9 @@ public:
     // A press anywhere in the window hides it, and goes on to what was pressed, but for a press
     // on these, whose click shows it again (the swatches).
     void keepThroughPressesOn(const QList<QWidget *> &widgets);
+    // A short note beside the caret, for as long as a swatch click's name shows: that a command
+    // beyond the menus has done its work.
+    void tell(const QString &note);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,11 +3,15 @@
 #include "ui/play_window.h"
 
 #include "files/messages.h"
+#include "script/fit_time.h"
 #include "script/name_colours.h"
 #include "ui/name_view.h"
 
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -46,7 +50,7 @@ std::int64_t PlayWindow::steadyNanoseconds() {
 }
 
 PlayWindow::PlayWindow(Clock clock, QWidget *parent)
-    : SecondaryWindow(QStringLiteral(" ") + tr("Play"), 5310, 3600, parent)
+    : SecondaryWindow(QStringLiteral(" ") + tr("Play"), 5310, 5400, parent)
     , clock_(std::move(clock)) {
     auto *layout = new QVBoxLayout(this);
     name_ = new NameView(this);
@@ -79,6 +83,45 @@ PlayWindow::PlayWindow(Clock clock, QWidget *parent)
     controls->addStretch();
     controls->addWidget(pause_);
     layout->addLayout(controls);
+
+    // Fitting the script to a time, and the lines that run it in the game's console.
+    auto *more = new QGridLayout;
+    auto *fitLabel = label(this, "fitLabel");
+    fitLabel->setText(tr("&Time to fit, in seconds"));
+    fitField_ = new QDoubleSpinBox(this);
+    fitField_->setObjectName(QStringLiteral("fitTime"));
+    fitField_->setDecimals(2);
+    fitField_->setRange(0.01, 999999.99);
+    fitField_->setValue(5);
+    fitField_->installEventFilter(this);
+    fitLabel->setBuddy(fitField_);
+    setWaits_ = new QPushButton(tr("&Set the waits"), this);
+    setWaits_->setObjectName(QStringLiteral("setWaits"));
+    fit_ = label(this, "fit");
+    fit_->setWordWrap(true);
+    auto *keyLabel = label(this, "keyLabel");
+    keyLabel->setText(tr("Console &key"));
+    key_ = new QLineEdit(QStringLiteral("F5"), this);
+    key_->setObjectName(QStringLiteral("consoleKey"));
+    key_->installEventFilter(this); // no key's name has a space: Space pauses and plays there too
+    keyLabel->setBuddy(key_);
+    auto *copyLines = new QPushButton(tr("&Copy console lines"), this);
+    copyLines->setObjectName(QStringLiteral("copyConsoleLines"));
+    console_ = label(this, "console");
+    console_->setWordWrap(true);
+    more->addWidget(fitLabel, 0, 0);
+    more->addWidget(fitField_, 0, 1);
+    more->addWidget(setWaits_, 0, 2);
+    more->addWidget(fit_, 1, 0, 1, 3);
+    more->addWidget(keyLabel, 2, 0);
+    more->addWidget(key_, 2, 1);
+    more->addWidget(copyLines, 2, 2);
+    more->addWidget(console_, 3, 0, 1, 3);
+    layout->addLayout(more);
+    connect(fitField_, &QDoubleSpinBox::valueChanged, this, &PlayWindow::updateFit);
+    connect(setWaits_, &QPushButton::clicked, this, &PlayWindow::setWaitsClick);
+    connect(copyLines, &QPushButton::clicked, this,
+            [this] { emit consoleLinesWanted(key_->text().trimmed()); });
 
     next_ = new QTimer(this);
     next_->setObjectName(QStringLiteral("next"));
@@ -161,6 +204,38 @@ void PlayWindow::showEntry(std::size_t index) {
 void PlayWindow::updateTotal() {
     total_->setText(QString::fromStdU16String(
         messages::playedTotal(timeline_.names.size(), timeline_.frames, rate_)));
+    updateFit();
+}
+
+void PlayWindow::updateFit() {
+    const std::optional<std::uint64_t> asked = framesOfSeconds(
+        QString::number(fitField_->value(), 'f', 2).toStdU16String(), unsigned(rate_));
+    const TimeFit fit = fitToTime(timeline_, asked.value_or(0));
+    fitWait_ = fit.wait;
+    setWaits_->setEnabled(fit.wait.has_value());
+    QStringList said;
+    said << QString::fromStdU16String(fit.fits() ? messages::fitsUnder(fit.asked - fit.total)
+                                                 : messages::fitsOver(fit.total - fit.asked));
+    if (fit.wait)
+        said << tr("A wait of %1 for each step fits it.").arg(*fit.wait);
+    else
+        said << tr("No wait of one frame or more fits it.");
+    if (fit.steps)
+        said << tr("Steps of its wait that fit it: %1.").arg(*fit.steps);
+    fit_->setText(said.join(u' '));
+}
+
+void PlayWindow::setWaitsClick() {
+    if (fitWait_)
+        emit waitChosen(*fitWait_);
+}
+
+void PlayWindow::setConsoleKey(const QString &key) {
+    key_->setText(key);
+}
+
+void PlayWindow::tellConsoleLines(const QString &told) {
+    console_->setText(told);
 }
 
 void PlayWindow::pauseOrPlay() {

@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -39,6 +42,16 @@ public:
     void play(std::u16string_view script);
     // Shows the name that is due by the clock, and waits for the next.
     void refresh();
+    // The key the console lines bind the script to.
+    void setConsoleKey(const QString &key);
+    // Says what the console lines were, or why there were none, beside their button.
+    void tellConsoleLines(const QString &told);
+
+signals:
+    // "Set the waits": every wait line that holds a name is to wait this many frames.
+    void waitChosen(quint64 frames);
+    // "Copy console lines", for the key typed.
+    void consoleLinesWanted(const QString &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +66,9 @@ private:
     std::int64_t framesPlayed(std::int64_t now) const;
     void showEntry(std::size_t index);
     void updateTotal();
+    // How the script stands against the time to fit, at the rate.
+    void updateFit();
+    void setWaitsClick();
 
     Clock clock_;
     Timeline timeline_;
@@ -68,6 +84,12 @@ private:
     QLabel *total_ = nullptr;
     QSpinBox *rateField_ = nullptr;
     QPushButton *pause_ = nullptr;
+    QDoubleSpinBox *fitField_ = nullptr; // the time to fit, in seconds
+    QLabel *fit_ = nullptr;
+    QPushButton *setWaits_ = nullptr;
+    std::optional<std::uint64_t> fitWait_; // the wait that fits the time, if one does
+    QLineEdit *key_ = nullptr;
+    QLabel *console_ = nullptr;
 };
 
 } // namespace vexlume
