@@ -386,7 +386,8 @@ int main(int argc, char *argv[]) {
     // without a display, in the user's language: an application without a window holds the
     // translations until then.
     auto early = std::make_unique<QCoreApplication>(argc, argv);
-    installTranslations(*early, messagesLocale());
+    // The numbers the player reads follow the language spoken, as the words do.
+    QLocale::setDefault(installTranslations(*early, wantedLanguages()));
     CommandLine line;
     if (const std::optional<int> status = line.read(argumentsOf(argc, argv)))
         return *status;
@@ -404,7 +405,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
     setUpWindowedApplication();
-    installTranslations(app, messagesLocale());
+    installTranslations(app, wantedLanguages());
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

@@ -31,10 +31,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The languages a user of the locale wants, best first: those LANGUAGE lists, if it is set.
+QStringList wanted(const QString &locale, const QString &language) {
+    return language.isEmpty() ? QLocale(locale).uiLanguages() : language.split(u':');
+}
+
 // The locale under test as the program takes it at start; the test's own is C.
-void speak(const QString &locale) {
-    QLocale::setDefault(QLocale(locale));
-    installTranslations(*QCoreApplication::instance(), QLocale());
+void speak(const QString &locale, const QString &language = {}) {
+    QLocale::setDefault(
+        installTranslations(*QCoreApplication::instance(), wanted(locale, language)));
 }
 
 QStringList texts(const QList<QAction *> &actions) {
@@ -120,6 +125,7 @@ const Speech &english() {
 struct Language {
     const char *locale; // as QLocale and LANG take it, without the encoding
     Speech speech;
+    const char *language = ""; // LANGUAGE, the user's list of languages, where one is set
 };
 
 // English where there is no translation: the plain locales, English itself, and a language the
@@ -278,11 +284,35 @@ QList<Language> languages() {
     };
 }
 
+// Each language shipped once more, as a user may ask for it: another region of it, or first in a
+// list whose next language has catalogues the first lacks (the editor's menu in German); and a
+// language the toolkit speaks but the program does not, which is English throughout.
+QList<Language> languageLists() {
+    const QList<Language> shipped = languages();
+    const auto speechOf = [&](const char *locale) {
+        for (const Language &language : shipped)
+            if (qstrcmp(language.locale, locale) == 0)
+                return language.speech;
+        return english();
+    };
+    return shipped + QList<Language>{{"ja_JP", english()},
+                                     {"de_DE", speechOf("pl_PL"), "pl:de"},
+                                     {"pl_PL", speechOf("ru_RU"), "ru:de"},
+                                     {"pt_PT", speechOf("pt_BR")},
+                                     {"de_AT", speechOf("de_DE")},
+                                     {"fr_CA", speechOf("fr_FR"), "fr_CA:de"}};
+}
+
 void languageRows() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<Speech>("speech");
-    for (const Language &language : languages())
-        QTest::newRow(language.locale) << QString::fromLatin1(language.locale) << language.speech;
+    for (const Language &language : languageLists()) {
+        const QString name = QString::fromLatin1(language.locale);
+        const QString list = QString::fromLatin1(language.language);
+        const QByteArray row = (list.isEmpty() ? name : name + u", LANGUAGE="_s + list).toLatin1();
+        QTest::newRow(row.constData()) << name << list << language.speech;
+    }
 }
 
 } // namespace
@@ -325,8 +355,9 @@ void TestTranslations::cleanup() {
 // editor's context menu.
 void TestTranslations::mainWindowSpeaksTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     window.make();
     Form1 *form = window.form.get();
     QCOMPARE(form->windowTitle(), speech.title);
@@ -375,8 +406,9 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
 // titles.
 void TestTranslations::windowsSpeakTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     const Form3 help;
     QCOMPARE(help.windowTitle(), speech.helpTitle);
     const QString text =
@@ -394,8 +426,9 @@ void TestTranslations::windowsSpeakTheLanguage() {
 // not the desktop's).
 void TestTranslations::toolkitDialogsSpeakTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     QWidget parent;
     QString title, message;
     QStringList buttons;
@@ -428,9 +461,13 @@ void TestTranslations::toolkitDialogsSpeakTheLanguage() {
 // and the program's own description.
 void TestTranslations::helpOptionSpeaksTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
     const QString lang = locale.contains(u'_') ? locale + u".UTF-8"_s : locale;
-    const QStringList lines = QString::fromUtf8(runUnder(lang, {u"--help"_s}).output).split(u'\n');
+    const QStringList variables =
+        language.isEmpty() ? QStringList() : QStringList{u"LANGUAGE="_s + language};
+    const QStringList lines =
+        QString::fromUtf8(runUnder(lang, {u"--help"_s}, variables).output).split(u'\n');
     QVERIFY(lines.size() > 4);
     QCOMPARE(lines[0], speech.usage);
     QCOMPARE(lines[1], speech.description);
@@ -468,7 +505,8 @@ void TestTranslations::eightBitLocalesGetPlainQuotes() {
     const QByteArray help = runUnder(u"de_DE.ISO-8859-1"_s, {u"--help"_s}).output;
     if (!help.startsWith("Aufruf"))
         QSKIP("the locale de_DE.ISO-8859-1 is not generated here");
-    QVERIFY2(help.contains("\xf6" "ffnen: was \"Skript erstellen\" und \"Speichern"),
+    QVERIFY2(help.contains("\xf6"
+                           "ffnen: was \"Skript erstellen\" und \"Speichern"),
              help.constData());
 }
 
