@@ -335,6 +335,8 @@ private slots:
     void plainLocalesKeepTheEnglish_data();
     void plainLocalesKeepTheEnglish();
     void eightBitLocalesGetPlainQuotes();
+    void versionIsInTheLanguage_data();
+    void versionIsInTheLanguage();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
@@ -508,6 +510,31 @@ void TestTranslations::eightBitLocalesGetPlainQuotes() {
     QVERIFY2(help.contains("\xf6"
                            "ffnen: was \"Skript erstellen\" und \"Speichern"),
              help.constData());
+}
+
+// The version as About shows it and as Help's last paragraph says it, in the language's words.
+void TestTranslations::versionIsInTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("C") << u"C"_s << u"Version 1.0"_s << u"This is Version 1.0, and"_s;
+    QTest::newRow("de") << u"de_DE"_s << u"Version 1.0"_s << u"Dies ist Version 1.0, und"_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"Version 1.0"_s << u"C’est la version 1.0, et"_s;
+    QTest::newRow("es") << u"es_ES"_s << u"Versión 1.0"_s << u"Esta es la versión 1.0, y"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"Versão 1.0"_s << u"Esta é a versão 1.0, e"_s;
+    QTest::newRow("pl") << u"pl_PL"_s << u"Wersja 1.0"_s << u"To jest wersja 1.0, a"_s;
+    QTest::newRow("ru") << u"ru_RU"_s << u"Версия 1.0"_s << u"Это версия 1.0, и"_s;
+}
+
+void TestTranslations::versionIsInTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, about);
+    QFETCH(QString, help);
+    speak(locale);
+    QCOMPARE(Form2().findChild<QLabel *>(u"Label2"_s)->text(), about);
+    const QString text =
+        QString::fromStdU16String(Form3().findChild<ScriptEditor *>(u"Text1"_s)->buffer().Text());
+    QVERIFY2(text.contains(help), qPrintable(text.right(120)));
 }
 
 // Play's total: each count with the form its language gives that number, past what an int holds

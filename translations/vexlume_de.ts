@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>E-Mail: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Manche fragen vielleicht, was das macht. Es ist ein Skriptmacher für einen blinkenden Namen: Am Ende einer Karte drückst du eine Taste, und dein Name wechselt schnell und blinkt auf der Anzeigetafel in verschiedenen Farben.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und das Warten ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Das Warten ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist %1, und neue Funktionen kommen vielleicht später.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und das Warten ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Das Warten ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist Version %1, und neue Funktionen kommen vielleicht später.</translation>
     </message>
     <message>
         <source>Help</source>

@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>Correo: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Quizá alguien pregunte qué hace esto. Es un creador de scripts para un nombre parpadeante: al final de un mapa pulsas una tecla y tu nombre cambia rápido, parpadeando en distintos colores en el marcador.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Para empezar: primero pon la etiqueta de tu clan, tu nombre en el juego, los pasos y la espera. Si no estás en un clan, deja vacía la casilla del clan. Los pasos son cuántas veces parpadea tu nombre en otro color; ten en cuenta que el marcador al final de cada mapa solo se muestra durante un tiempo limitado. La espera es cuánto dura cada nombre mientras va cambiando. Después elige Editar-&gt;Crear script y el script se escribe en el cuadro de texto. Ahora haz clic en cualquier parte de un nombre y luego en uno de los colores: el símbolo del color va donde está el cursor parpadeante. Si tienes algún problema, escríbeme a vx@example.com. Esta es %1, y puede que lleguen funciones nuevas más adelante.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Para empezar: primero pon la etiqueta de tu clan, tu nombre en el juego, los pasos y la espera. Si no estás en un clan, deja vacía la casilla del clan. Los pasos son cuántas veces parpadea tu nombre en otro color; ten en cuenta que el marcador al final de cada mapa solo se muestra durante un tiempo limitado. La espera es cuánto dura cada nombre mientras va cambiando. Después elige Editar-&gt;Crear script y el script se escribe en el cuadro de texto. Ahora haz clic en cualquier parte de un nombre y luego en uno de los colores: el símbolo del color va donde está el cursor parpadeante. Si tienes algún problema, escríbeme a vx@example.com. Esta es la versión %1, y puede que lleguen funciones nuevas más adelante.</translation>
     </message>
     <message>
         <source>Help</source>

@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>Courriel : %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Certains se demandent peut-être à quoi ça sert. C’est un créateur de scripts pour un nom clignotant : à la fin d’une carte, vous appuyez sur une touche et votre nom change vite, clignotant de différentes couleurs sur le tableau des scores.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Pour commencer – indiquez d’abord votre tag de clan, votre nom de jeu, les étapes et l’attente. Si vous n’êtes pas dans un clan, laissez simplement la case du clan vide. Les étapes sont le nombre de fois que votre nom clignote d’une autre couleur ; gardez à l’esprit que le tableau des scores à la fin de chaque carte ne reste affiché qu’un temps limité. L’attente est la durée pendant laquelle chaque nom reste affiché pendant qu’il change. Choisissez ensuite Édition-&gt;Créer le script et le script est écrit dans la zone de texte. Cliquez maintenant n’importe où dans un nom puis sur l’une des couleurs : le symbole de la couleur se place là où clignote le curseur. Si vous avez un problème, écrivez-moi à vx@example.com. Ceci est %1, et de nouvelles fonctions viendront peut-être plus tard.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Pour commencer – indiquez d’abord votre tag de clan, votre nom de jeu, les étapes et l’attente. Si vous n’êtes pas dans un clan, laissez simplement la case du clan vide. Les étapes sont le nombre de fois que votre nom clignote d’une autre couleur ; gardez à l’esprit que le tableau des scores à la fin de chaque carte ne reste affiché qu’un temps limité. L’attente est la durée pendant laquelle chaque nom reste affiché pendant qu’il change. Choisissez ensuite Édition-&gt;Créer le script et le script est écrit dans la zone de texte. Cliquez maintenant n’importe où dans un nom puis sur l’une des couleurs : le symbole de la couleur se place là où clignote le curseur. Si vous avez un problème, écrivez-moi à vx@example.com. C’est la version %1, et de nouvelles fonctions viendront peut-être plus tard.</translation>
     </message>
     <message>
         <source>Help</source>

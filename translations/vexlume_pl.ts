@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>E-mail: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Ktoś może zapytać, co to robi. To kreator skryptów migającego nicku: na końcu mapy naciskasz klawisz, a twój nick szybko się zmienia, migając różnymi kolorami na tablicy wyników.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Na początek – najpierw ustaw tag klanu, swój nick w grze, kroki i czekanie. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Czekanie to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest %1, a nowe funkcje mogą pojawić się później.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Na początek – najpierw ustaw tag klanu, swój nick w grze, kroki i czekanie. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Czekanie to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest wersja %1, a nowe funkcje mogą pojawić się później.</translation>
     </message>
     <message>
         <source>Help</source>

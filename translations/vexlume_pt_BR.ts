@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>E-mail: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Alguém pode perguntar o que isto faz. É um criador de scripts para um nome piscante: no fim de um mapa você aperta uma tecla e seu nome muda rápido, piscando em cores diferentes no placar.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Para começar – primeiro defina a tag do seu clã, seu nome no jogo, os passos e a espera. Se você não está em um clã, deixe o campo do clã em branco. Os passos são quantas vezes seu nome pisca em outra cor; lembre que o placar no fim de cada mapa só fica na tela por um tempo limitado. A espera é quanto tempo cada nome fica enquanto vai mudando. Depois escolha Editar-&gt;Criar script e o script é escrito na caixa de texto. Agora clique em qualquer lugar de um nome e clique em uma das cores: o símbolo da cor vai para onde está o cursor piscando. Se tiver algum problema, escreva para vx@example.com. Esta é a %1, e novos recursos podem vir mais tarde.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Para começar – primeiro defina a tag do seu clã, seu nome no jogo, os passos e a espera. Se você não está em um clã, deixe o campo do clã em branco. Os passos são quantas vezes seu nome pisca em outra cor; lembre que o placar no fim de cada mapa só fica na tela por um tempo limitado. A espera é quanto tempo cada nome fica enquanto vai mudando. Depois escolha Editar-&gt;Criar script e o script é escrito na caixa de texto. Agora clique em qualquer lugar de um nome e clique em uma das cores: o símbolo da cor vai para onde está o cursor piscando. Se tiver algum problema, escreva para vx@example.com. Esta é a versão %1, e novos recursos podem vir mais tarde.</translation>
     </message>
     <message>
         <source>Help</source>

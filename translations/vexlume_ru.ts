@@ -248,6 +248,10 @@
         <source>Email: %1</source>
         <translation>Эл. почта: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -260,8 +264,8 @@
         <translation>Кто-то спросит, что это делает. Это создатель скриптов для мигающего имени: в конце карты вы нажимаете клавишу, и ваше имя быстро меняется, мигая разными цветами на табло.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Для начала – сначала задайте тег клана, своё имя в игре, шаги и паузу. Если вы не в клане, просто оставьте поле клана пустым. Шаги – это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Пауза – это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это %1, и позже могут появиться новые функции.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Для начала – сначала задайте тег клана, своё имя в игре, шаги и паузу. Если вы не в клане, просто оставьте поле клана пустым. Шаги – это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Пауза – это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это версия %1, и позже могут появиться новые функции.</translation>
     </message>
     <message>
         <source>Help</source>
