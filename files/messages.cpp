@@ -35,15 +35,14 @@ std::u16string quoted(std::u16string_view text) {
     return std::u16string(u"\u201c").append(text).append(u"\u201d");
 }
 
-std::u16string number(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
+// A count as the player's language writes it.
+std::u16string number(std::uint64_t value) {
+    return localNumber(value);
 }
 
-// Hundredths of a second as seconds with two decimals and a point, whatever the locale: "1.67".
+// Hundredths of a second as seconds with two decimals: "1.67", "1,67" in German.
 std::u16string seconds(unsigned hundredths) {
-    const unsigned cents = hundredths % 100;
-    return number(hundredths / 100) + (cents < 10 ? u".0" : u".") + number(cents);
+    return localDecimal(hundredths);
 }
 
 // The two parts of a reason that names a file or folder: the name, and the system's own reason
@@ -53,12 +52,9 @@ std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reas
     return {reason.substr(0, cut), cut == std::u16string::npos ? u"" : reason.substr(cut + 1)};
 }
 
-// 4194304 as "4,194,304".
+// 4194304 as "4,194,304", "4.194.304" in German.
 std::u16string groupedNumber(std::size_t value) {
-    std::u16string digits = number(std::int64_t(value));
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, u",");
-    return digits;
+    return localNumber(value, true);
 }
 
 // At most 40 characters of a text typed by the user, so that a pasted page cannot fill the
@@ -155,7 +151,7 @@ std::u16string codeInsideWait() {
 std::u16string playedLength(std::size_t length, std::size_t shown) {
     return filledIn(translated(VEXLUME_TEXT_N("vexlume::messages", "%n characters (%1 shown)"),
                                length, "%n character (%1 shown)"),
-                    {number(std::int64_t(shown))});
+                    {number(std::uint64_t(shown))});
 }
 
 std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond) {
@@ -172,7 +168,7 @@ std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPe
                         {namesText, framesText, seconds(time.hundredths), rateText});
     // A minute or more as a player reads it: "91 min 2.67 s".
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 min %4 s at %5")),
-                    {namesText, framesText, number(std::int64_t(time.minutes)),
+                    {namesText, framesText, number(std::uint64_t(time.minutes)),
                      seconds(time.hundredths), rateText});
 }
 
@@ -213,7 +209,7 @@ std::u16string wavePass(std::size_t colours, std::size_t steps, bool selection) 
                               "script has %1, so no letter shows every colour."
                             : "A whole pass, every letter in every colour, takes %n step; the "
                               "script has %1.");
-    return filledIn(translated(text, colours, one), {number(std::int64_t(steps))});
+    return filledIn(translated(text, colours, one), {number(std::uint64_t(steps))});
 }
 
 // What a whole pass of Sweep takes against the steps there are, as one sentence.
@@ -230,7 +226,7 @@ std::u16string sweepPass(std::size_t letters, std::size_t steps, bool selection)
                                       "%n step; the selection has %1."
                                     : "A whole pass over the %n letter of the first name takes "
                                       "%n step; the script has %1.";
-        return filledIn(translated(text, letters, one), {number(std::int64_t(steps))});
+        return filledIn(translated(text, letters, one), {number(std::uint64_t(steps))});
     }
     const Translatable text =
         selection ? VEXLUME_TEXT_N("vexlume::messages",
@@ -246,7 +242,7 @@ std::u16string sweepPass(std::size_t letters, std::size_t steps, bool selection)
     const std::u16string unlit =
         translated(VEXLUME_TEXT_N("vexlume::messages", "%n letters are never lit"), letters - steps,
                    "%n letter is never lit");
-    return filledIn(translated(text, letters, one), {number(std::int64_t(steps)), unlit});
+    return filledIn(translated(text, letters, one), {number(std::uint64_t(steps)), unlit});
 }
 
 } // namespace
@@ -306,7 +302,7 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::TooLarge:
         return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
                                                 "it is larger than %1 MB, the most Open reads")),
-                        {number(maxInputBytes >> 20)});
+                        {number(std::uint64_t(maxInputBytes >> 20))});
     case FileError::Kind::NoRoom:
         return translated(VEXLUME_TEXT("vexlume::messages", "the file system took no more data"));
     case FileError::Kind::OwnerNotKept:

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QtTest>
@@ -337,6 +338,8 @@ private slots:
     void eightBitLocalesGetPlainQuotes();
     void versionIsInTheLanguage_data();
     void versionIsInTheLanguage();
+    void playWindowWritesTheLanguagesNumbers_data();
+    void playWindowWritesTheLanguagesNumbers();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
@@ -537,6 +540,46 @@ void TestTranslations::versionIsInTheLanguage() {
     QVERIFY2(text.contains(help), qPrintable(text.right(120)));
 }
 
+// What Play says of a script of one huge name, in its own labels: the groups and the decimal
+// separator of the language.
+void TestTranslations::playWindowWritesTheLanguagesNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("C") << u"C"_s << u"1048578 characters (1048576 shown)"_s
+                       << u"1 name, 1234567 frames: 342 min 56.12 s at 60 frames per second"_s;
+    QTest::newRow("de")
+        << u"de_DE"_s << u"1.048.578 Zeichen (1.048.576 angezeigt)"_s
+        << u"1 Name, 1.234.567 Bilder: 342 min 56,12 s bei 60 Bildern pro Sekunde"_s;
+    QTest::newRow("fr")
+        << u"fr_FR"_s << u"1\u202f048\u202f578 caractères (1\u202f048\u202f576 affichés)"_s
+        << u"1 nom, 1\u202f234\u202f567 images : 342 min 56,12 s à 60 images par seconde"_s;
+    QTest::newRow("es")
+        << u"es_ES"_s << u"1.048.578 caracteres (1.048.576 visibles)"_s
+        << u"1 nombre, 1.234.567 fotogramas: 342 min 56,12 s a 60 fotogramas por segundo"_s;
+    QTest::newRow("pt_BR")
+        << u"pt_BR"_s << u"1.048.578 caracteres (1.048.576 visíveis)"_s
+        << u"1 nome, 1.234.567 quadros: 342 min 56,12 s a 60 quadros por segundo"_s;
+    QTest::newRow("pl")
+        << u"pl_PL"_s << u"1\u00a0048\u00a0578 znaków (widocznych: 1\u00a0048\u00a0576)"_s
+        << u"1 nick, 1\u00a0234\u00a0567 klatek: 342 min 56,12 s przy 60 klatkach na sekundę"_s;
+    QTest::newRow("ru")
+        << u"ru_RU"_s << u"1\u00a0048\u00a0578 символов (видно 1\u00a0048\u00a0576)"_s
+        << u"1 имя, 1\u00a0234\u00a0567 кадров: 342 мин 56,12 с при 60 кадрах в секунду"_s;
+}
+
+void TestTranslations::playWindowWritesTheLanguagesNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, size);
+    QFETCH(QString, total);
+    speak(locale);
+    PlayWindow play;
+    play.play(u"set name ^1" + std::u16string(1 << 20, u'n') + u"\r\nwait 1234567\r\n");
+    play.findChild<QSpinBox *>(u"rate"_s)->setValue(60);
+    QCOMPARE(play.findChild<QLabel *>(u"size"_s)->text(), size);
+    QCOMPARE(play.findChild<QLabel *>(u"total"_s)->text(), total);
+}
+
 // Play's total: each count with the form its language gives that number, past what an int holds
 // too.
 void TestTranslations::countsTakeTheLanguagesForms_data() {
@@ -558,35 +601,40 @@ void TestTranslations::countsTakeTheLanguagesForms_data() {
     QTest::newRow("C, minutes") << u"C"_s << 32776ULL << 327760ULL << 60
                                 << u"32776 names, 327760 frames: 91 min 2.67 s at 60 frames per "
                                    u"second"_s;
-    QTest::newRow("de, one") << u"de_DE"_s << 1ULL << 3000000001ULL << 1
-                             << u"1 Name, 3000000001 Bilder: 50000000 min 1.00 s bei 1 Bild pro "
-                                u"Sekunde"_s;
-    QTest::newRow("de, minutes") << u"de_DE"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 Namen, 327760 Bilder: 91 min 2.67 s bei 60 Bildern pro "
-                                    u"Sekunde"_s;
-    QTest::newRow("fr, minutes") << u"fr_FR"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 noms, 327760 images : 91 min 2.67 s à 60 images par "
-                                    u"seconde"_s;
+    QTest::newRow("de, one")
+        << u"de_DE"_s << 1ULL << 3000000001ULL << 1
+        << u"1 Name, 3.000.000.001 Bilder: 50.000.000 min 1,00 s bei 1 Bild pro "
+           u"Sekunde"_s;
+    QTest::newRow("de, minutes")
+        << u"de_DE"_s << 32776ULL << 327760ULL << 60
+        << u"32.776 Namen, 327.760 Bilder: 91 min 2,67 s bei 60 Bildern pro "
+           u"Sekunde"_s;
+    QTest::newRow("fr, minutes")
+        << u"fr_FR"_s << 32776ULL << 327760ULL << 60
+        << u"32\u202f776 noms, 327\u202f760 images : 91 min 2,67 s à 60 images par "
+           u"seconde"_s;
     QTest::newRow("es, minutes") << u"es_ES"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 nombres, 327760 fotogramas: 91 min 2.67 s a 60 "
+                                 << u"32.776 nombres, 327.760 fotogramas: 91 min 2,67 s a 60 "
                                     u"fotogramas por segundo"_s;
     QTest::newRow("pt_BR, minutes") << u"pt_BR"_s << 32776ULL << 327760ULL << 60
-                                    << u"32776 nomes, 327760 quadros: 91 min 2.67 s a 60 quadros "
+                                    << u"32.776 nomes, 327.760 quadros: 91 min 2,67 s a 60 quadros "
                                        u"por segundo"_s;
-    QTest::newRow("pl, minutes") << u"pl_PL"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 nicków, 327760 klatek: 91 min 2.67 s przy 60 klatkach "
-                                    u"na sekundę"_s;
-    QTest::newRow("ru, minutes") << u"ru_RU"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 имён, 327760 кадров: 91 мин 2.67 с при 60 кадрах в "
-                                    u"секунду"_s;
+    QTest::newRow("pl, minutes")
+        << u"pl_PL"_s << 32776ULL << 327760ULL << 60
+        << u"32\u00a0776 nicków, 327\u00a0760 klatek: 91 min 2,67 s przy 60 klatkach "
+           u"na sekundę"_s;
+    QTest::newRow("ru, minutes")
+        << u"ru_RU"_s << 32776ULL << 327760ULL << 60
+        << u"32\u00a0776 имён, 327\u00a0760 кадров: 91 мин 2,67 с при 60 кадрах в "
+           u"секунду"_s;
     QTest::newRow("pl, one") << u"pl_PL"_s << 1ULL << 1ULL << 1
-                             << u"1 nick, 1 klatka: 1.00 s przy 1 klatce na sekundę"_s;
+                             << u"1 nick, 1 klatka: 1,00 s przy 1 klatce na sekundę"_s;
     QTest::newRow("pl, few") << u"pl_PL"_s << 2ULL << 22ULL << 60
-                             << u"2 nicki, 22 klatki: 0.37 s przy 60 klatkach na sekundę"_s;
+                             << u"2 nicki, 22 klatki: 0,37 s przy 60 klatkach na sekundę"_s;
     QTest::newRow("pl, many") << u"pl_PL"_s << 5ULL << 12ULL << 2
-                              << u"5 nicków, 12 klatek: 6.00 s przy 2 klatkach na sekundę"_s;
+                              << u"5 nicków, 12 klatek: 6,00 s przy 2 klatkach na sekundę"_s;
     QTest::newRow("ru") << u"ru_RU"_s << 21ULL << 2ULL << 5
-                        << u"21 имя, 2 кадра: 0.40 с при 5 кадрах в секунду"_s;
+                        << u"21 имя, 2 кадра: 0,40 с при 5 кадрах в секунду"_s;
 }
 
 void TestTranslations::countsTakeTheLanguagesForms() {
