@@ -177,10 +177,10 @@ QList<Language> languages() {
           u" Lecture"_s,
           u"J’ai fait Vexlume 2 Flashing Name Maker non seulement pour moi, "_s,
           u"Texte de l’aide"_s,
-          u"Créé par : Vexlume Team"_s,
+          u"Créé par\u00a0: Vexlume Team"_s,
           u"Fermer"_s,
           u"Le script a des modifications qui n’ont pas été enregistrées.\n\nLes enregistrer "
-          u"avant que la fenêtre ne se ferme ?"_s,
+          u"avant que la fenêtre ne se ferme\u202f?"_s,
           {u"Enregistrer"_s, u"Ne pas tenir compte"_s, u"Annuler"_s},
           u"Voir dans :"_s,
           u"Fichiers de type :"_s,
@@ -335,6 +335,7 @@ private slots:
     void helpOptionSpeaksTheLanguage();
     void plainLocalesKeepTheEnglish_data();
     void plainLocalesKeepTheEnglish();
+    void eightBitLocalesGetPlainQuotes_data();
     void eightBitLocalesGetPlainQuotes();
     void versionIsInTheLanguage_data();
     void versionIsInTheLanguage();
@@ -505,14 +506,32 @@ void TestTranslations::plainLocalesKeepTheEnglish() {
     QCOMPARE(output.section(u'\n', 0, 0), usage);
 }
 
-// German's low quotes, which Latin-1 lacks, print as straight ones, never as "?".
+// Quotes and no-break spaces an 8-bit encoding lacks print as plain ones, never as "?" or a
+// control byte: German's low quotes in Latin-1, Russian's guillemets in KOI8-R; French keeps its
+// guillemets and no-break space, which Latin-1 has.
+void TestTranslations::eightBitLocalesGetPlainQuotes_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de, Latin-1") << u"de_DE.ISO-8859-1"_s << "ISO-8859-1"_ba
+                                 << u"öffnen: was \"Skript erstellen\" und \"Speichern"_s;
+    QTest::newRow("ru, KOI8-R") << u"ru_RU.KOI8-R"_s << "KOI8-R"_ba
+                                << u"то, что \"Создать скрипт\" и \"Сохранить как\""_s;
+    QTest::newRow("fr, Latin-1") << u"fr_FR.ISO-8859-1"_s << "ISO-8859-1"_ba
+                                 << u"sans ouvrir la fenêtre\u00a0: ce qu"_s;
+}
+
 void TestTranslations::eightBitLocalesGetPlainQuotes() {
-    const QByteArray help = runUnder(u"de_DE.ISO-8859-1"_s, {u"--help"_s}).output;
-    if (!help.startsWith("Aufruf"))
-        QSKIP("the locale de_DE.ISO-8859-1 is not generated here");
-    QVERIFY2(help.contains("\xf6"
-                           "ffnen: was \"Skript erstellen\" und \"Speichern"),
-             help.constData());
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, shown);
+    const QByteArray help = runUnder(lang, {u"--help"_s}).output;
+    if (help.startsWith("Usage"))
+        QSKIP(qPrintable(u"the locale %1 is not generated here"_s.arg(lang)));
+    QVERIFY2(!help.contains('?') && !help.contains('\x1a'), help.constData());
+    QStringDecoder decoder(encoding.constData());
+    const QString text = decoder(help);
+    QVERIFY2(text.simplified().contains(shown.simplified()), qPrintable(text));
 }
 
 // The version as About shows it and as Help's last paragraph says it, in the language's words.
@@ -553,7 +572,7 @@ void TestTranslations::playWindowWritesTheLanguagesNumbers_data() {
         << u"1 Name, 1.234.567 Bilder: 342 min 56,12 s bei 60 Bildern pro Sekunde"_s;
     QTest::newRow("fr")
         << u"fr_FR"_s << u"1\u202f048\u202f578 caractères (1\u202f048\u202f576 affichés)"_s
-        << u"1 nom, 1\u202f234\u202f567 images : 342 min 56,12 s à 60 images par seconde"_s;
+        << u"1 nom, 1\u202f234\u202f567 images\u00a0: 342\u00a0min 56,12\u00a0s à 60 images par seconde"_s;
     QTest::newRow("es")
         << u"es_ES"_s << u"1.048.578 caracteres (1.048.576 visibles)"_s
         << u"1 nombre, 1.234.567 fotogramas: 342 min 56,12 s a 60 fotogramas por segundo"_s;
@@ -611,7 +630,7 @@ void TestTranslations::countsTakeTheLanguagesForms_data() {
            u"Sekunde"_s;
     QTest::newRow("fr, minutes")
         << u"fr_FR"_s << 32776ULL << 327760ULL << 60
-        << u"32\u202f776 noms, 327\u202f760 images : 91 min 2,67 s à 60 images par "
+        << u"32\u202f776 noms, 327\u202f760 images\u00a0: 91\u00a0min 2,67\u00a0s à 60 images par "
            u"seconde"_s;
     QTest::newRow("es, minutes") << u"es_ES"_s << 32776ULL << 327760ULL << 60
                                  << u"32.776 nombres, 327.760 fotogramas: 91 min 2,67 s a 60 "
