@@ -339,6 +339,8 @@ private slots:
     void eightBitLocalesGetPlainQuotes();
     void versionIsInTheLanguage_data();
     void versionIsInTheLanguage();
+    void messagesQuoteAsTheLanguageDoes_data();
+    void messagesQuoteAsTheLanguageDoes();
     void playWindowWritesTheLanguagesNumbers_data();
     void playWindowWritesTheLanguagesNumbers();
     void countsTakeTheLanguagesForms_data();
@@ -557,6 +559,38 @@ void TestTranslations::versionIsInTheLanguage() {
     const QString text =
         QString::fromStdU16String(Form3().findChild<ScriptEditor *>(u"Text1"_s)->buffer().Text());
     QVERIFY2(text.contains(help), qPrintable(text.right(120)));
+}
+
+// A file that cannot be opened, as the message box shows it: its name within the language's own
+// quotes, as the translator put them, and no other.
+void TestTranslations::messagesQuoteAsTheLanguageDoes_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("quotedName");
+    QTest::newRow("C") << u"C"_s << u"“/tmp/a b.txt”"_s;
+    QTest::newRow("de") << u"de_DE"_s << u"„/tmp/a b.txt“"_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"«\u00a0/tmp/a b.txt\u00a0»"_s;
+    QTest::newRow("es") << u"es_ES"_s << u"«/tmp/a b.txt»"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"“/tmp/a b.txt”"_s;
+    QTest::newRow("pl") << u"pl_PL"_s << u"„/tmp/a b.txt”"_s;
+    QTest::newRow("ru") << u"ru_RU"_s << u"«/tmp/a b.txt»"_s;
+}
+
+void TestTranslations::messagesQuoteAsTheLanguageDoes() {
+    QFETCH(QString, locale);
+    QFETCH(QString, quotedName);
+    speak(locale);
+    QWidget parent;
+    QString text;
+    whenModal<QMessageBox>(&parent, [&](QMessageBox *box) {
+        text = box->text();
+        box->accept();
+    });
+    MessagePrompts(&parent).error(messages::openTitle(),
+                                  messages::openFailed(u"/tmp/a b.txt", u"no such file"));
+    QVERIFY2(text.contains(quotedName), qPrintable(text));
+    QCOMPARE(text.count(u'\u201c') + text.count(u'\u201d') + text.count(u'\u201e') +
+                 text.count(u'\u00ab') + text.count(u'\u00bb'),
+             2);
 }
 
 // What Play says of a script of one huge name, in its own labels: the groups and the decimal

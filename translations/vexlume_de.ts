@@ -553,12 +553,12 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
         <translation>sie gehört einem anderen Besitzer oder einer anderen Gruppe, was die gespeicherte Datei nicht behalten konnte (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>ihr Ordner %1 existiert nicht</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>ihr Ordner „%1“ existiert nicht</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>ihr Ordner %1 nimmt keine neue Datei an, und beim Speichern wird die neue Datei zuerst dort geschrieben (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>ihr Ordner „%1“ nimmt keine neue Datei an, und beim Speichern wird die neue Datei zuerst dort geschrieben (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -577,62 +577,62 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
         <translation>ihre Zugriffsliste oder erweiterten Attribute konnten nicht behalten werden (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2.
+        <translation>„%1“ konnte nicht gespeichert werden: %2.
 
 Es wurde nichts geschrieben; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2. Es wurde nichts geschrieben.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2
+        <translation>„%1“ konnte nicht gespeichert werden: %2
 
 Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2 Die Datei auf dem Datenträger wurde nicht geändert.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2 Die Datei auf dem Datenträger wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2
 
-Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in %3; das Skript ist noch im Editor.</translation>
+Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in „%3“; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2 Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2 Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in „%3“.</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>%1 konnte nicht geöffnet werden: %2
+        <translation>„%1“ konnte nicht geöffnet werden: %2
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>%1 konnte nicht geöffnet werden: Sie liegt auf einem anderen Computer, %2, und nur Dateien dieses Computers können hinzugefügt werden.
+        <translation>„%1“ konnte nicht geöffnet werden: Sie liegt auf einem anderen Computer, „%2“, und nur Dateien dieses Computers können hinzugefügt werden.
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Einige Zeichen von %1 waren kein gültiger Text in der Kodierung des Systems (%2): Ersetzt können sie nicht so zurückgespeichert werden, wie sie waren.
+        <translation>Einige Zeichen von „%1“ waren kein gültiger Text in der Kodierung des Systems (%2): Ersetzt können sie nicht so zurückgespeichert werden, wie sie waren.
 
 Die Datei mit diesen Zeichen durch „�“ ersetzt hinzufügen?</translation>
     </message>
@@ -645,10 +645,10 @@ Save anyway?</source>
 Trotzdem speichern?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Der Wert %1 für Schritte liegt außerhalb des Bereichs.
+        <translation>Der Wert „%1“ für Schritte liegt außerhalb des Bereichs.
 
 Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
     </message>
@@ -677,18 +677,18 @@ The script was not changed.</source>
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Es ist nicht genug Speicher frei, um %1 zu öffnen.
+        <translation>Es ist nicht genug Speicher frei, um „%1“ zu öffnen.
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Es ist nicht genug Speicher frei, um %1 zu speichern.
+        <translation>Es ist nicht genug Speicher frei, um „%1“ zu speichern.
 
 Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Editor.</translation>
     </message>
@@ -709,52 +709,52 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
         <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help gehen ohne.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>keine Verbindung zur Anzeige %1: Dort antwortet kein Fenstersystem; --create und --help gehen ohne.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>keine Verbindung zur Anzeige „%1“: Dort antwortet kein Fenstersystem; --create und --help gehen ohne.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>das Fenstersystem konnte nicht starten: %1 --create und --help gehen ohne.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Es gibt kein Muster %1: Die Muster sind cycle, wave, sweep und random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Es gibt kein Muster „%1“: Die Muster sind cycle, wave, sweep und random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Der Wert %2 von --%1 ist kein Text in der Kodierung des Systems (%3): Die als „�“ gezeigten Bytes sind dort keine Zeichen.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Der Wert „%2“ von --%1 ist kein Text in der Kodierung des Systems (%3): Die als „�“ gezeigten Bytes sind dort keine Zeichen.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Die Farben %1 sind keine Liste von Farbziffern: Gib eine oder mehrere von 0 bis 9 an, etwa 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Die Farben „%1“ sind keine Liste von Farbziffern: Gib eine oder mehrere von 0 bis 9 an, etwa 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Der Startwert %1 ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3
+        <translation>„%1“ wurde gespeichert, aber die Kopie des alten Textes daneben, „%2“, konnte nicht entfernt werden: %3
 
 Die Datei enthält das Skript; entferne diese Kopie selbst.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>„%1“ wurde gespeichert, aber die Kopie des alten Textes daneben, „%2“, konnte nicht entfernt werden: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2
+        <translation>„%1“ wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2
 
 Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>„%1“ wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -765,8 +765,8 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <translation>es bezeichnet den Deskriptor %1, mit dem das Programm nicht gestartet wurde</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create öffnet keine Dateien, und %1 ist keine Option.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create öffnet keine Dateien, und „%1“ ist keine Option.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -785,8 +785,8 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <translation>Der Wert von --%1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine Zeile des Skripts nicht enthalten kann.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Der Wert %1 von --steps beginnt nicht mit einer Zahl: Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Der Wert „%1“ von --steps beginnt nicht mit einer Zahl: Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

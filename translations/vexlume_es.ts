@@ -553,12 +553,12 @@ Save them before the window closes?</source>
         <translation>pertenece a otro propietario o grupo, que el archivo guardado no pudo conservar (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>su carpeta %1 no existe</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>su carpeta «%1» no existe</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>su carpeta %1 no admite archivos nuevos, y al guardar se escribe allí primero el archivo nuevo (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>su carpeta «%1» no admite archivos nuevos, y al guardar se escribe allí primero el archivo nuevo (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -577,62 +577,62 @@ Save them before the window closes?</source>
         <translation>no se pudieron conservar su lista de acceso o sus atributos extendidos (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2.
+        <translation>No se pudo guardar «%1»: %2.
 
 No se escribió nada; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>No se pudo guardar %1: %2. No se escribió nada.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>No se pudo guardar «%1»: %2. No se escribió nada.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2
+        <translation>No se pudo guardar «%1»: %2
 
 El archivo del disco no se modificó; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>No se pudo guardar %1: %2 El archivo del disco no se modificó.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>No se pudo guardar «%1»: %2 El archivo del disco no se modificó.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>No se pudo guardar «%1»: %2
 
-El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en %3; el script sigue en el editor.</translation>
+El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en «%3»; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>No se pudo guardar %1: %2 El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>No se pudo guardar «%1»: %2 El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en «%3».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>No se pudo abrir %1: %2
+        <translation>No se pudo abrir «%1»: %2
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>No se pudo abrir %1: está en otro equipo, %2, y solo se pueden añadir archivos de este equipo.
+        <translation>No se pudo abrir «%1»: está en otro equipo, «%2», y solo se pueden añadir archivos de este equipo.
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Algunos caracteres de %1 no eran texto válido en la codificación del sistema (%2): una vez sustituidos, no se pueden volver a guardar como estaban.
+        <translation>Algunos caracteres de «%1» no eran texto válido en la codificación del sistema (%2): una vez sustituidos, no se pueden volver a guardar como estaban.
 
 ¿Añadirlo con esos caracteres sustituidos por «�»?</translation>
     </message>
@@ -645,10 +645,10 @@ Save anyway?</source>
 ¿Guardar de todos modos?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>El valor de Pasos %1 está fuera de rango.
+        <translation>El valor de Pasos «%1» está fuera de rango.
 
 Pasos debe ser un número de -32768 a 32767.</translation>
     </message>
@@ -677,18 +677,18 @@ The script was not changed.</source>
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>No hay memoria suficiente para abrir %1.
+        <translation>No hay memoria suficiente para abrir «%1».
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>No hay memoria suficiente para guardar %1.
+        <translation>No hay memoria suficiente para guardar «%1».
 
 El archivo del disco no se modificó; el script sigue en el editor.</translation>
     </message>
@@ -709,52 +709,52 @@ El archivo del disco no se modificó; el script sigue en el editor.</translation
         <translation>no se puede conectar con la pantalla: no hay ninguna definida (DISPLAY está vacía); --create y --help funcionan sin ella.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>no se puede conectar con la pantalla %1: ningún sistema de ventanas responde allí; --create y --help funcionan sin ella.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>no se puede conectar con la pantalla «%1»: ningún sistema de ventanas responde allí; --create y --help funcionan sin ella.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>el sistema de ventanas no pudo arrancar: %1 --create y --help funcionan sin él.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>No existe el patrón %1: los patrones son cycle, wave, sweep y random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>No existe el patrón «%1»: los patrones son cycle, wave, sweep y random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>El valor %2 de --%1 no es texto en la codificación del sistema (%3): los bytes mostrados como «�» no son caracteres en ella.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>El valor «%2» de --%1 no es texto en la codificación del sistema (%3): los bytes mostrados como «�» no son caracteres en ella.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Los colores %1 no son una lista de cifras de color: indica una o más de 0 a 9, como 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Los colores «%1» no son una lista de cifras de color: indica una o más de 0 a 9, como 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>La semilla %1 no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>La semilla «%1» no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3
+        <translation>Se guardó «%1», pero la copia de su texto anterior que está a su lado, «%2», no se pudo eliminar: %3
 
 El archivo contiene el script; elimina esa copia tú mismo.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>Se guardó «%1», pero la copia de su texto anterior que está a su lado, «%2», no se pudo eliminar: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2
+        <translation>Se guardó «%1», pero su carpeta no se pudo sincronizar con el disco: %2
 
 El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Se guardó «%1», pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -765,8 +765,8 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <translation>es el descriptor %1, que el programa no recibió al iniciarse</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create no abre archivos, y %1 no es una opción.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create no abre archivos, y «%1» no es una opción.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -785,8 +785,8 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <translation>El valor de --%1 contiene un salto de línea u otro carácter de control, que una línea del script no puede contener.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>El valor %1 de --steps no empieza por un número: Pasos debe ser un número de -32768 a 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>El valor «%1» de --steps no empieza por un número: Pasos debe ser un número de -32768 a 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

@@ -553,12 +553,12 @@ Les enregistrer avant que la fenêtre ne se ferme&#x202f;?</translation>
         <translation>il appartient à un autre propriétaire ou groupe, que le fichier enregistré n’a pas pu garder (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>son dossier %1 n’existe pas</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>son dossier %1 n’accepte aucun nouveau fichier, et un enregistrement y écrit d’abord le nouveau fichier (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’accepte aucun nouveau fichier, et un enregistrement y écrit d’abord le nouveau fichier (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -577,62 +577,62 @@ Les enregistrer avant que la fenêtre ne se ferme&#x202f;?</translation>
         <translation>sa liste d’accès ou ses attributs étendus n’ont pas pu être gardés (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2.
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.
 
 Rien n’a été écrit&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2. Rien n’a été écrit.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n’a été écrit.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2
 
 Le fichier sur le disque n’a pas été modifié&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2 Le fichier sur le disque n’a pas été modifié.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2 Le fichier sur le disque n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2
 
-Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans %3&#x202f;; le script est toujours dans l’éditeur.</translation>
+Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans «&#xa0;%3&#xa0;»&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: %2 Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2 Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: %2
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: il se trouve sur un autre ordinateur, %2, et seuls les fichiers de cet ordinateur peuvent être ajoutés.
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: il se trouve sur un autre ordinateur, «&#xa0;%2&#xa0;», et seuls les fichiers de cet ordinateur peuvent être ajoutés.
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Certains caractères de %1 n’étaient pas du texte valide dans l’encodage du système (%2)&#xa0;: remplacés, ils ne pourront pas être réenregistrés tels qu’ils étaient.
+        <translation>Certains caractères de «&#xa0;%1&#xa0;» n’étaient pas du texte valide dans l’encodage du système (%2)&#xa0;: remplacés, ils ne pourront pas être réenregistrés tels qu’ils étaient.
 
 L’ajouter avec ces caractères remplacés par «&#xa0;�&#xa0;»&#x202f;?</translation>
     </message>
@@ -645,10 +645,10 @@ Save anyway?</source>
 Enregistrer quand même&#x202f;?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>La valeur d’Étapes %1 est hors limites.
+        <translation>La valeur d’Étapes «&#xa0;%1&#xa0;» est hors limites.
 
 Étapes doit être un nombre de -32768 à 32767.</translation>
     </message>
@@ -677,18 +677,18 @@ The script was not changed.</source>
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Il n’y a pas assez de mémoire pour ouvrir %1.
+        <translation>Il n’y a pas assez de mémoire pour ouvrir «&#xa0;%1&#xa0;».
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Il n’y a pas assez de mémoire pour enregistrer %1.
+        <translation>Il n’y a pas assez de mémoire pour enregistrer «&#xa0;%1&#xa0;».
 
 Le fichier sur le disque n’a pas été modifié&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
@@ -709,52 +709,52 @@ Le fichier sur le disque n’a pas été modifié&#x202f;; le script est toujour
         <translation>impossible de se connecter à l’affichage&#xa0;: aucun n’est défini (DISPLAY est vide)&#x202f;; --create et --help fonctionnent sans.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>impossible de se connecter à l’affichage %1&#xa0;: aucun système de fenêtres n’y répond&#x202f;; --create et --help fonctionnent sans.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»&#xa0;: aucun système de fenêtres n’y répond&#x202f;; --create et --help fonctionnent sans.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>le système de fenêtres n’a pas pu démarrer&#xa0;: %1 --create et --help fonctionnent sans.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Il n’y a pas de motif %1&#xa0;: les motifs sont cycle, wave, sweep et random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Il n’y a pas de motif «&#xa0;%1&#xa0;»&#xa0;: les motifs sont cycle, wave, sweep et random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>La valeur %2 de --%1 n’est pas du texte dans l’encodage du système (%3)&#xa0;: les octets affichés comme «&#xa0;�&#xa0;» n’y sont pas des caractères.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>La valeur «&#xa0;%2&#xa0;» de --%1 n’est pas du texte dans l’encodage du système (%3)&#xa0;: les octets affichés comme «&#xa0;�&#xa0;» n’y sont pas des caractères.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Les couleurs %1 ne sont pas une liste de chiffres de couleur&#xa0;: donnez-en un ou plusieurs de 0 à 9, comme 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Les couleurs «&#xa0;%1&#xa0;» ne sont pas une liste de chiffres de couleur&#xa0;: donnez-en un ou plusieurs de 0 à 9, comme 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>La graine %1 n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>La graine «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée&#xa0;: %3
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la copie de son ancien texte à côté, «&#xa0;%2&#xa0;», n’a pas pu être supprimée&#xa0;: %3
 
 Le fichier contient le script&#x202f;; supprimez vous-même cette copie.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée&#xa0;: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la copie de son ancien texte à côté, «&#xa0;%2&#xa0;», n’a pas pu être supprimée&#xa0;: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2
 
 Le fichier contient le script, mais on ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -765,8 +765,8 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
         <translation>c’est le descripteur %1, que le programme n’a pas reçu à son démarrage</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create n’ouvre aucun fichier, et %1 n’est pas une option.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create n’ouvre aucun fichier, et «&#xa0;%1&#xa0;» n’est pas une option.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -785,8 +785,8 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
         <translation>La valeur de --%1 contient un saut de ligne ou un autre caractère de contrôle, qu’une ligne du script ne peut pas contenir.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>La valeur %1 de --steps ne commence pas par un nombre&#xa0;: Étapes doit être un nombre de -32768 à 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>La valeur «&#xa0;%1&#xa0;» de --steps ne commence pas par un nombre&#xa0;: Étapes doit être un nombre de -32768 à 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

@@ -566,12 +566,12 @@ Zapisać je przed zamknięciem okna?</translation>
         <translation>należy do innego właściciela lub grupy, których zapisany plik nie mógł zachować (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>jego folder %1 nie istnieje</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>jego folder „%1” nie istnieje</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>jego folder %1 nie przyjmuje nowych plików, a zapis najpierw tam zapisuje nowy plik (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>jego folder „%1” nie przyjmuje nowych plików, a zapis najpierw tam zapisuje nowy plik (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -590,62 +590,62 @@ Zapisać je przed zamknięciem okna?</translation>
         <translation>nie udało się zachować jego listy dostępu lub atrybutów rozszerzonych (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2.
+        <translation>Nie udało się zapisać „%1”: %2.
 
 Nic nie zostało zapisane; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Nie udało się zapisać %1: %2. Nic nie zostało zapisane.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Nie udało się zapisać „%1”: %2. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2
+        <translation>Nie udało się zapisać „%1”: %2
 
 Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Nie udało się zapisać %1: %2 Plik na dysku nie został zmieniony.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Nie udało się zapisać „%1”: %2 Plik na dysku nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Nie udało się zapisać „%1”: %2
 
-Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w %3; skrypt jest nadal w edytorze.</translation>
+Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w „%3”; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Nie udało się zapisać %1: %2 Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Nie udało się zapisać „%1”: %2 Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w „%3”.</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Nie udało się otworzyć %1: %2
+        <translation>Nie udało się otworzyć „%1”: %2
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Nie udało się otworzyć %1: jest na innym komputerze, %2, a dodać można tylko pliki tego komputera.
+        <translation>Nie udało się otworzyć „%1”: jest na innym komputerze, „%2”, a dodać można tylko pliki tego komputera.
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Niektóre znaki %1 nie były poprawnym tekstem w kodowaniu systemu (%2): po zastąpieniu nie da się ich zapisać z powrotem tak, jak były.
+        <translation>Niektóre znaki „%1” nie były poprawnym tekstem w kodowaniu systemu (%2): po zastąpieniu nie da się ich zapisać z powrotem tak, jak były.
 
 Dodać plik z tymi znakami zastąpionymi przez „�”?</translation>
     </message>
@@ -658,10 +658,10 @@ Save anyway?</source>
 Zapisać mimo to?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Wartość Kroki %1 jest poza zakresem.
+        <translation>Wartość Kroki „%1” jest poza zakresem.
 
 Kroki muszą być liczbą od -32768 do 32767.</translation>
     </message>
@@ -690,18 +690,18 @@ The script was not changed.</source>
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Za mało pamięci, by otworzyć %1.
+        <translation>Za mało pamięci, by otworzyć „%1”.
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Za mało pamięci, by zapisać %1.
+        <translation>Za mało pamięci, by zapisać „%1”.
 
 Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
     </message>
@@ -722,52 +722,52 @@ Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
         <translation>nie można połączyć się z ekranem: żaden nie jest ustawiony (DISPLAY jest puste); --create i --help działają bez niego.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>nie można połączyć się z ekranem %1: żaden system okien tam nie odpowiada; --create i --help działają bez niego.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>nie można połączyć się z ekranem „%1”: żaden system okien tam nie odpowiada; --create i --help działają bez niego.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>nie udało się uruchomić systemu okien: %1 --create i --help działają bez niego.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Nie ma wzoru %1: wzory to cycle, wave, sweep i random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Nie ma wzoru „%1”: wzory to cycle, wave, sweep i random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Wartość %2 opcji --%1 nie jest tekstem w kodowaniu systemu (%3): bajty pokazane jako „�” nie są w nim znakami.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Wartość „%2” opcji --%1 nie jest tekstem w kodowaniu systemu (%3): bajty pokazane jako „�” nie są w nim znakami.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Kolory %1 nie są listą cyfr kolorów: podaj jedną lub więcej od 0 do 9, np. 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Kolory „%1” nie są listą cyfr kolorów: podaj jedną lub więcej od 0 do 9, np. 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Ziarno %1 nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3
+        <translation>Zapisano „%1”, ale nie udało się usunąć kopii jego starego tekstu obok, „%2”: %3
 
 Plik zawiera skrypt; usuń tę kopię samodzielnie.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>Zapisano „%1”, ale nie udało się usunąć kopii jego starego tekstu obok, „%2”: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2
+        <translation>Zapisano „%1”, ale nie udało się zsynchronizować jego folderu z dyskiem: %2
 
 Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Zapisano „%1”, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -778,8 +778,8 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <translation>to deskryptor %1, którego program nie otrzymał przy uruchomieniu</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create nie otwiera plików, a %1 nie jest opcją.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create nie otwiera plików, a „%1” nie jest opcją.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -798,8 +798,8 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <translation>Wartość opcji --%1 zawiera znak nowego wiersza lub inny znak sterujący, którego wiersz skryptu nie może zawierać.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Wartość %1 opcji --steps nie zaczyna się od liczby: Kroki muszą być liczbą od -32768 do 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Wartość „%1” opcji --steps nie zaczyna się od liczby: Kroki muszą być liczbą od -32768 do 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

@@ -566,12 +566,12 @@ Save them before the window closes?</source>
         <translation>он принадлежит другому владельцу или группе, которых сохранённый файл не смог сохранить (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>его папка %1 не существует</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>его папка «%1» не существует</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>его папка %1 не принимает новых файлов, а при сохранении новый файл сначала пишется туда (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>его папка «%1» не принимает новых файлов, а при сохранении новый файл сначала пишется туда (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -590,62 +590,62 @@ Save them before the window closes?</source>
         <translation>не удалось сохранить его список доступа или расширенные атрибуты (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2.
+        <translation>Не удалось сохранить «%1»: %2.
 
 Ничего не записано; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Не удалось сохранить %1: %2. Ничего не записано.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Не удалось сохранить «%1»: %2. Ничего не записано.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2
+        <translation>Не удалось сохранить «%1»: %2
 
 Файл на диске не изменён; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Не удалось сохранить %1: %2 Файл на диске не изменён.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Не удалось сохранить «%1»: %2 Файл на диске не изменён.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Не удалось сохранить «%1»: %2
 
-У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в %3; скрипт по-прежнему в редакторе.</translation>
+У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в «%3»; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Не удалось сохранить %1: %2 У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Не удалось сохранить «%1»: %2 У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в «%3».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Не удалось открыть %1: %2
+        <translation>Не удалось открыть «%1»: %2
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Не удалось открыть %1: он на другом компьютере, %2, а добавлять можно только файлы этого компьютера.
+        <translation>Не удалось открыть «%1»: он на другом компьютере, «%2», а добавлять можно только файлы этого компьютера.
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Некоторые символы %1 не являются допустимым текстом в кодировке системы (%2): после замены их нельзя будет сохранить обратно как были.
+        <translation>Некоторые символы «%1» не являются допустимым текстом в кодировке системы (%2): после замены их нельзя будет сохранить обратно как были.
 
 Добавить файл, заменив эти символы на «�»?</translation>
     </message>
@@ -658,10 +658,10 @@ Save anyway?</source>
 Всё равно сохранить?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Значение шагов %1 вне допустимого диапазона.
+        <translation>Значение шагов «%1» вне допустимого диапазона.
 
 Шаги должны быть числом от -32768 до 32767.</translation>
     </message>
@@ -690,18 +690,18 @@ The script was not changed.</source>
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Недостаточно памяти, чтобы открыть %1.
+        <translation>Недостаточно памяти, чтобы открыть «%1».
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Недостаточно памяти, чтобы сохранить %1.
+        <translation>Недостаточно памяти, чтобы сохранить «%1».
 
 Файл на диске не изменён; скрипт по-прежнему в редакторе.</translation>
     </message>
@@ -722,52 +722,52 @@ The file on disk was not changed; the script is still in the editor.</source>
         <translation>не удаётся подключиться к дисплею: он не задан (DISPLAY пуст); --create и --help работают без него.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>не удаётся подключиться к дисплею %1: там не отвечает ни одна оконная система; --create и --help работают без него.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>не удаётся подключиться к дисплею «%1»: там не отвечает ни одна оконная система; --create и --help работают без него.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>оконная система не смогла запуститься: %1 --create и --help работают без неё.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Шаблона %1 нет: шаблоны — cycle, wave, sweep и random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Шаблона «%1» нет: шаблоны — cycle, wave, sweep и random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Значение %2 параметра --%1 не является текстом в кодировке системы (%3): байты, показанные как «�», в ней не символы.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Значение «%2» параметра --%1 не является текстом в кодировке системы (%3): байты, показанные как «�», в ней не символы.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Цвета %1 не являются списком цифр цветов: укажите одну или несколько от 0 до 9, например 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Цвета «%1» не являются списком цифр цветов: укажите одну или несколько от 0 до 9, например 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Зерно %1 не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Зерно «%1» не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3
+        <translation>«%1» сохранён, но копию его старого текста рядом с ним, «%2», не удалось удалить: %3
 
 Файл содержит скрипт; удалите эту копию сами.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>«%1» сохранён, но копию его старого текста рядом с ним, «%2», не удалось удалить: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2
+        <translation>«%1» сохранён, но его папку не удалось синхронизировать с диском: %2
 
 Файл содержит скрипт, но неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>«%1» сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -778,8 +778,8 @@ The file holds the script, but whether the save would survive a power cut now is
         <translation>это дескриптор %1, который программа не получила при запуске</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create не открывает файлов, а %1 не является параметром.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create не открывает файлов, а «%1» не является параметром.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -798,8 +798,8 @@ The file holds the script, but whether the save would survive a power cut now is
         <translation>Значение параметра --%1 содержит перевод строки или другой управляющий символ, которого не может быть в строке скрипта.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Значение %1 параметра --steps не начинается с числа: шаги должны быть числом от -32768 до 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Значение «%1» параметра --steps не начинается с числа: шаги должны быть числом от -32768 до 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>
