@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The wait of each step (%1).</source>
-        <translation>Ожидание каждого шага (%1).</translation>
+        <translation>Задержка каждого шага (%1).</translation>
     </message>
     <message>
         <source>The file to write; standard output without it or with -.</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Случайно</translation>
+        <translation>Случайный</translation>
     </message>
     <message>
         <source>Colours, in order (a click adds one)</source>
@@ -146,7 +146,7 @@
     <name>vexlume::Form1</name>
     <message>
         <source>Vexlume 2 Flashing Name Script Maker</source>
-        <translation>Vexlume 2 Создатель скриптов мигающего имени</translation>
+        <translation>Vexlume 2 Генератор скриптов мигающего имени</translation>
     </message>
     <message>
         <source>Script</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Play script</source>
-        <translation>Проиграть скрипт</translation>
+        <translation>Воспроизвести скрипт</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Пауза</translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Мигающее имя                    Создатель скриптов</translation>
+        <translation>Vexlume Мигающее имя                    Генератор скриптов</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
-        <translation>Для начала – сначала задайте тег клана, своё имя в игре, шаги и паузу. Если вы не в клане, просто оставьте поле клана пустым. Шаги – это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Пауза – это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это версия %1, и позже могут появиться новые функции.</translation>
+        <translation>Для начала задайте тег клана, своё имя в игре, шаги и задержку. Если вы не в клане, просто оставьте поле клана пустым. Шаги — это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Задержка — это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это версия %1, и позже могут появиться новые функции.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -280,7 +280,7 @@
     <name>vexlume::PlayWindow</name>
     <message>
         <source>Play</source>
-        <translation>Проигрывание</translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>&amp;Frames per second</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>No “set name” line to play.</source>
-        <translation>Нет строки «set name» для проигрывания.</translation>
+        <translation>Нет строки «set name» для воспроизведения.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Play</source>
         <comment>the button</comment>
-        <translation>Играть</translation>
+        <translation>Воспроизвести</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Play script</source>
-        <translation>Проиграть скрипт</translation>
+        <translation>Воспроизвести скрипт</translation>
     </message>
     <message>
         <source>paste the text</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>play the script</source>
-        <translation>проиграть скрипт</translation>
+        <translation>воспроизвести скрипт</translation>
     </message>
     <message>
         <source>There is no “set name” line to colour here.
@@ -515,11 +515,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Cycle uses %1: each name all in one colour, the next of the list at each step.</source>
-        <translation>Цикл использует %1: каждое имя целиком в одном цвете, на каждом шаге следующем из списка.</translation>
+        <translation>Цикл использует %1: каждое имя целиком одного цвета, на каждом шаге — следующего по списку.</translation>
     </message>
     <message>
         <source>Random uses %1: each letter in one of them, never in the colour of the letter before it.</source>
-        <translation>Случайно использует %1: каждая буква в одном из них, но никогда в цвете предыдущей буквы.</translation>
+        <translation>Узор «Случайный» использует %1: каждая буква в одном из них, но никогда в цвете предыдущей буквы.</translation>
     </message>
     <message>
         <source>Wave uses %1, moved one letter on at each step.</source>
@@ -671,7 +671,7 @@ Steps must be a number from -32768 to 32767.</source>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Этот скрипт был бы слишком велик для редактора: одно «Создать скрипт» пишет не больше %1 символов.
 
-Используйте меньше шагов или более короткие тег клана, имя или паузу.</translation>
+Используйте меньше шагов или более короткие тег клана, имя или задержку.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.
