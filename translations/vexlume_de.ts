@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The clan tag (%1).</source>
-        <translation>Das Clan-Kürzel (%1).</translation>
+        <translation>Das Clan-Tag (%1).</translation>
     </message>
     <message>
         <source>The name (%1).</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Writes flashing-name scripts for the game&apos;s console.</source>
-        <translation>Schreibt Skripte für blinkende Namen für die Konsole des Spiels.</translation>
+        <translation>Schreibt Skripte für blinkende Namen in der Spielkonsole.</translation>
     </message>
     <message>
         <source>Files to open, as File &gt; Open does.</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Warten</translation>
+        <translation>Wartezeit</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Blinkender Name                    Skriptmacher</translation>
+        <translation>Vexlume Skriptmacher                    für blinkende Namen</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
-        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und das Warten ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Das Warten ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist Version %1, und neue Funktionen kommen vielleicht später.</translation>
+        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und die Wartezeit ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Die Wartezeit ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist Version %1, und neue Funktionen kommen vielleicht später.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -542,7 +542,7 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, the most Open reads</source>
-        <translation>sie ist größer als %1 MB, das Meiste, was Öffnen liest</translation>
+        <translation>sie umfasst mehr als die %1 MB, die Öffnen höchstens liest</translation>
     </message>
     <message>
         <source>the file system took no more data</source>
@@ -566,7 +566,7 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
     <message>
         <source>the script would then hold more than %1 characters, the most it holds</source>
-        <translation>das Skript hätte dann mehr als %1 Zeichen, das Meiste, was es fasst</translation>
+        <translation>das Skript hätte dann mehr als die %1 Zeichen, die es höchstens fasst</translation>
     </message>
     <message>
         <source>its name has characters the system&apos;s encoding (%1) cannot hold, so it could be another file</source>
@@ -658,7 +658,7 @@ Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Dieses Skript wäre zu groß für den Editor: Ein „Skript erstellen“ schreibt höchstens %1 Zeichen.
 
-Nimm weniger Schritte oder ein kürzeres Clan-Tag, einen kürzeren Namen oder ein kürzeres Warten.</translation>
+Nimm weniger Schritte oder ein kürzeres Clan-Tag, einen kürzeren Namen oder eine kürzere Wartezeit.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.
@@ -706,15 +706,15 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
     </message>
     <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
-        <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help gehen ohne.</translation>
+        <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
         <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
-        <translation>keine Verbindung zur Anzeige „%1“: Dort antwortet kein Fenstersystem; --create und --help gehen ohne.</translation>
+        <translation>keine Verbindung zur Anzeige „%1“: Dort antwortet kein Fenstersystem; --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
-        <translation>das Fenstersystem konnte nicht starten: %1 --create und --help gehen ohne.</translation>
+        <translation>das Fenstersystem konnte nicht starten: %1 --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
         <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
