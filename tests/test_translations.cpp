@@ -192,7 +192,8 @@ QList<Language> languages() {
           {u"Archivo"_s, u"Abrir"_s, u"Guardar como"_s, u"Editar"_s, u"Seleccionar todo"_s,
            u"Borrar"_s, u"Borrar la selección"_s, u"Crear script"_s, u"Ayuda"_s, u"Ayuda"_s,
            u"Acerca de"_s},
-          {u"Opciones de Vexlume Script Maker"_s, u"Clan"_s, u"Nombre"_s, u"Pasos"_s, u"Espera"_s},
+          {u"Opciones de Vexlume Script Maker"_s, u"Tag del clan"_s, u"Nombre"_s, u"Pasos"_s,
+           u"Espera"_s},
           {u"Colorear nombres…"_s, u"Reproducir script"_s},
           u"&Deshacer"_s,
           u" Ayuda"_s,
@@ -240,7 +241,7 @@ QList<Language> languages() {
           {u"Plik"_s, u"Otwórz"_s, u"Zapisz jako"_s, u"Edycja"_s, u"Zaznacz wszystko"_s,
            u"Wyczyść"_s, u"Wyczyść zaznaczenie"_s, u"Utwórz skrypt"_s, u"Pomoc"_s, u"Pomoc"_s,
            u"O programie"_s},
-          {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Czekanie"_s},
+          {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Odstęp"_s},
           {u"Koloruj nicki…"_s, u"Odtwórz skrypt"_s},
           u"&Undo"_s, // QScintilla has no Polish
           u" Pomoc"_s,

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Banner</source>
-        <translation>Cartel</translation>
+        <translation>Banner</translation>
     </message>
     <message>
         <source>Vexlume Script Maker Options</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Clan tag</source>
-        <translation>Clan</translation>
+        <translation>Tag del clan</translation>
     </message>
     <message>
         <source>Name</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>add the dropped text</source>
-        <translation>añadir el texto soltado</translation>
+        <translation>añadir el texto arrastrado</translation>
     </message>
     <message>
         <source>create the script</source>
@@ -468,28 +468,28 @@ Save them before the window closes?</source>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; la selección tiene %1.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; la selección tiene %1.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; la selección tiene %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; el script tiene %1.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; el script tiene %1.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; el script tiene %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; la selección tiene %1, así que %2.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; la selección tiene %1, así que %2.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; la selección tiene %1, así que %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; el script tiene %1, así que %2.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; el script tiene %1, así que %2.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; el script tiene %1, así que %2.</numerusform>
         </translation>
     </message>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>For the random pattern: the same seed gives the same script (a seed of its own).</source>
-        <translation>Pour le motif random&#xa0;: la même graine donne le même script (une graine à lui).</translation>
+        <translation>Pour le motif random&#xa0;: la même graine donne le même script (sinon une graine au hasard).</translation>
     </message>
     <message>
         <source>Writes flashing-name scripts for the game&apos;s console.</source>
@@ -468,28 +468,28 @@ Les enregistrer avant que la fenêtre ne se ferme&#x202f;?</translation>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape&#x202f;; la sélection en a %1.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; la sélection en a %1.</numerusform>
             <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; la sélection en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape&#x202f;; le script en a %1.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; le script en a %1.</numerusform>
             <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; le script en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape&#x202f;; la sélection en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; la sélection en a %1, donc %2.</numerusform>
             <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; la sélection en a %1, donc %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape&#x202f;; le script en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; le script en a %1, donc %2.</numerusform>
             <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; le script en a %1, donc %2.</numerusform>
         </translation>
     </message>
@@ -530,7 +530,7 @@ Les enregistrer avant que la fenêtre ne se ferme&#x202f;?</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>c’est une socket, pas un fichier</translation>
+        <translation>c’est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
@@ -648,7 +648,7 @@ Enregistrer quand même&#x202f;?</translation>
         <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>La valeur d’Étapes «&#xa0;%1&#xa0;» est hors limites.
+        <translation>La valeur «&#xa0;%1&#xa0;» du champ Étapes est hors limites.
 
 Étapes doit être un nombre de -32768 à 32767.</translation>
     </message>

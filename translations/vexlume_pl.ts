@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The wait of each step (%1).</source>
-        <translation>Czekanie w każdym kroku (%1).</translation>
+        <translation>Odstęp każdego kroku (%1).</translation>
     </message>
     <message>
         <source>The file to write; standard output without it or with -.</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>Sweep</source>
-        <translation>Przebieg</translation>
+        <translation>Biegnące światło</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Losowo</translation>
+        <translation>Losowy</translation>
     </message>
     <message>
         <source>Colours, in order (a click adds one)</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Czekanie</translation>
+        <translation>Odstęp</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Migający Nick                    Kreator Skryptów</translation>
+        <translation>Vexlume Kreator skryptów                    migającego nicku</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
-        <translation>Na początek – najpierw ustaw tag klanu, swój nick w grze, kroki i czekanie. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Czekanie to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest wersja %1, a nowe funkcje mogą pojawić się później.</translation>
+        <translation>Na początek – najpierw ustaw tag klanu, swój nick w grze, kroki i odstęp. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Odstęp to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest wersja %1, a nowe funkcje mogą pojawić się później.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -519,7 +519,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Random uses %1: each letter in one of them, never in the colour of the letter before it.</source>
-        <translation>Losowo używa %1: każda litera w jednym z nich, nigdy w kolorze litery przed nią.</translation>
+        <translation>Wzór „Losowy” używa %1: każda litera w jednym z nich, nigdy w kolorze litery przed nią.</translation>
     </message>
     <message>
         <source>Wave uses %1, moved one letter on at each step.</source>
@@ -527,11 +527,11 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Sweep needs two colours: with %1 alone, every letter is in it and none is lit.</source>
-        <translation>Przebieg potrzebuje dwóch kolorów: z samym %1 każda litera jest w nim i żadna nie świeci.</translation>
+        <translation>Biegnące światło potrzebuje dwóch kolorów: z samym %1 każda litera jest w nim i żadna nie świeci.</translation>
     </message>
     <message>
         <source>Sweep uses the first two colours, %1 and %2: one letter lit in the second, one letter on at each step.</source>
-        <translation>Przebieg używa dwóch pierwszych kolorów, %1 i %2: jedna litera świeci w drugim, w każdym kroku o jedną literę dalej.</translation>
+        <translation>Biegnące światło używa dwóch pierwszych kolorów, %1 i %2: jedna litera świeci w drugim, w każdym kroku o jedną literę dalej.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -661,7 +661,7 @@ Zapisać mimo to?</translation>
         <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Wartość Kroki „%1” jest poza zakresem.
+        <translation>Wartość pola Kroki „%1” jest poza zakresem.
 
 Kroki muszą być liczbą od -32768 do 32767.</translation>
     </message>
@@ -671,7 +671,7 @@ Kroki muszą być liczbą od -32768 do 32767.</translation>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Ten skrypt byłby za duży dla edytora: jedno „Utwórz skrypt” zapisuje najwyżej %1 znaków.
 
-Użyj mniej kroków albo krótszego tagu klanu, nicku lub czekania.</translation>
+Użyj mniej kroków albo krótszego tagu klanu, nicku lub odstępu.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Banner</source>
-        <translation>Faixa</translation>
+        <translation>Banner</translation>
     </message>
     <message>
         <source>Vexlume Script Maker Options</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Nome Piscante                    Criador de Scripts</translation>
+        <translation>Vexlume Criador de scripts                    de nome piscante</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>add the dropped text</source>
-        <translation>adicionar o texto solto</translation>
+        <translation>adicionar o texto arrastado</translation>
     </message>
     <message>
         <source>create the script</source>
@@ -468,28 +468,28 @@ Salvá-las antes de a janela fechar?</translation>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; a seleção tem %1.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; a seleção tem %1.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; a seleção tem %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; o script tem %1.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; o script tem %1.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; o script tem %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; a seleção tem %1, então %2.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; a seleção tem %1, então %2.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; a seleção tem %1, então %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; o script tem %1, então %2.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; o script tem %1, então %2.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; o script tem %1, então %2.</numerusform>
         </translation>
     </message>
