@@ -11,6 +11,22 @@ namespace vexlume {
 
 namespace {
 
+// Texts of the toolkit and of the editor that their catalogues lack in some of the program's
+// languages (the editor's context menu, --help's own options); the program's catalogues carry
+// them, and are asked first.
+[[maybe_unused]] const char *const kToolkitTexts[] = {
+    QT_TRANSLATE_NOOP("QsciScintilla", "&Undo"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "&Redo"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "Cu&t"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "&Copy"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "&Paste"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "Delete"),
+    QT_TRANSLATE_NOOP("QsciScintilla", "Select All"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
+
 // The program's own catalogues are built into it (translations/CMakeLists.txt).
 const QString kOwnFolder = QStringLiteral(":/i18n");
 

@@ -170,7 +170,7 @@ QList<Language> languages() {
           {u"Options de Vexlume Script Maker"_s, u"Tag du clan"_s, u"Nom"_s, u"Étapes"_s,
            u"Attente"_s},
           {u"Colorer les noms…"_s, u"Lire le script"_s},
-          u"&Undo"_s, // QScintilla has no French for its context menu
+          u"&Annuler"_s,
           u" Aide"_s,
           u" À propos"_s,
           u" Colorer les noms"_s,
@@ -219,7 +219,7 @@ QList<Language> languages() {
           {u"Opções do Vexlume Script Maker"_s, u"Tag do clã"_s, u"Nome"_s, u"Passos"_s,
            u"Espera"_s},
           {u"Colorir nomes…"_s, u"Reproduzir script"_s},
-          u"&Undo"_s, // QScintilla has no Brazilian Portuguese for its context menu
+          u"&Desfazer"_s,
           u" Ajuda"_s,
           u" Sobre"_s,
           u" Colorir nomes"_s,
@@ -243,7 +243,7 @@ QList<Language> languages() {
            u"O programie"_s},
           {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Odstęp"_s},
           {u"Koloruj nicki…"_s, u"Odtwórz skrypt"_s},
-          u"&Undo"_s, // QScintilla has no Polish
+          u"&Cofnij"_s,
           u" Pomoc"_s,
           u" O programie"_s,
           u" Koloruj nicki"_s,
@@ -267,7 +267,7 @@ QList<Language> languages() {
            u"О программе"_s},
           {u"Параметры Vexlume Script Maker"_s, u"Тег клана"_s, u"Имя"_s, u"Шаги"_s, u"Задержка"_s},
           {u"Раскрасить имена…"_s, u"Воспроизвести скрипт"_s},
-          u"&Undo"_s, // QScintilla has no Russian
+          u"&Отменить"_s,
           u" Справка"_s,
           u" О программе"_s,
           u" Раскрасить имена"_s,
@@ -334,6 +334,8 @@ private slots:
     void toolkitDialogsSpeakTheLanguage();
     void helpOptionSpeaksTheLanguage_data() { languageRows(); }
     void helpOptionSpeaksTheLanguage();
+    void helpOptionsOwnLinesSpeakTheLanguage_data();
+    void helpOptionsOwnLinesSpeakTheLanguage();
     void plainLocalesKeepTheEnglish_data();
     void plainLocalesKeepTheEnglish();
     void eightBitLocalesGetPlainQuotes_data();
@@ -482,6 +484,29 @@ void TestTranslations::helpOptionSpeaksTheLanguage() {
     QCOMPARE(lines[1], speech.description);
     QVERIFY2(lines.filter(u"--create"_s).join(u'\n').contains(speech.createOption),
              qPrintable(lines.join(u'\n')));
+}
+
+// --help's lines for its own options, which the toolkit's catalogues lack in some languages.
+void TestTranslations::helpOptionsOwnLinesSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("helpLine");
+    QTest::newRow("C") << u"C.UTF-8"_s << u"Displays help on commandline options."_s;
+    QTest::newRow("de") << u"de_DE.UTF-8"_s << u"Zeigt Hilfe zu den Kommandozeilenoptionen an."_s;
+    QTest::newRow("fr") << u"fr_FR.UTF-8"_s << u"Affiche l’aide des options de la ligne de"_s;
+    QTest::newRow("es") << u"es_ES.UTF-8"_s << u"Muestra la ayuda de las opciones de la"_s;
+    QTest::newRow("pt_BR") << u"pt_BR.UTF-8"_s << u"Mostra a ajuda das opções da linha de"_s;
+    QTest::newRow("pl") << u"pl_PL.UTF-8"_s << u"Wyświetla pomoc dotyczącą opcji wiersza"_s;
+    QTest::newRow("ru") << u"ru_RU.UTF-8"_s << u"Выводит справку по параметрам командной"_s;
+}
+
+void TestTranslations::helpOptionsOwnLinesSpeakTheLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QString, helpLine);
+    const QStringList lines = QString::fromUtf8(runUnder(lang, {u"--help"_s}).output)
+                                  .split(u'\n')
+                                  .filter(u"-h, --help"_s);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(helpLine), qPrintable(lines.first()));
 }
 
 // The C and POSIX locales are English whatever LANGUAGE lists, as for the system's other
