@@ -38,13 +38,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The text as a console shows it, or in the locale's encoding; the messages' curly quotes and
-// ellipsis, where the encoding has none, in plain ASCII rather than as "?".
+// The text as a console shows it, or in the locale's encoding; the messages' curly quotes,
+// guillemets, ellipsis and no-break spaces, where the encoding has none, in plain ASCII rather
+// than as "?".
 void print(std::FILE *stream, QString text) {
     static constexpr std::pair<char16_t, QLatin1StringView> kPlain[] = {
-        {u'\u201c', "\""_L1}, {u'\u201d', "\""_L1}, {u'\u2018', "'"_L1},
-        {u'\u2019', "'"_L1},  {u'\u201e', "\""_L1}, {u'\u201a', "'"_L1},
-        {u'\u2013', "-"_L1},  {u'\u2014', "-"_L1},  {u'\u2026', "..."_L1}};
+        {u'\u201c', "\""_L1},  {u'\u201d', "\""_L1}, {u'\u2018', "'"_L1},  {u'\u2019', "'"_L1},
+        {u'\u201e', "\""_L1},  {u'\u201a', "'"_L1},  {u'\u2013', "-"_L1},  {u'\u2014', "-"_L1},
+        {u'\u2026', "..."_L1}, {u'\u00ab', "\""_L1}, {u'\u00bb', "\""_L1}, {u'\u2039', "'"_L1},
+        {u'\u203a', "'"_L1},   {u'\u00a0', " "_L1},  {u'\u202f', " "_L1}};
     if (writeToConsole(stream, text))
         return;
     const TextCodec codec = TextCodec::forLocale();
@@ -414,7 +416,8 @@ int main(int argc, char *argv[]) {
     // without a display, in the user's language: an application without a window holds the
     // translations until then.
     auto early = std::make_unique<QCoreApplication>(argc, argv);
-    installTranslations(*early, messagesLocale());
+    // The numbers the player reads follow the language spoken, as the words do.
+    QLocale::setDefault(installTranslations(*early, wantedLanguages()));
     CommandLine line;
     if (const std::optional<int> status = line.read(argumentsOf(argc, argv)))
         return *status;
@@ -432,7 +435,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
     setUpWindowedApplication();
-    installTranslations(app, messagesLocale());
+    installTranslations(app, wantedLanguages());
     Form1 form(desktopFileServices);
     form.openFilesOnceShown(line.parser.positionalArguments());
     form.show();

@@ -31,19 +31,14 @@ std::u16string sentenceEnd(std::u16string_view reason) {
     return text;
 }
 
-std::u16string quoted(std::u16string_view text) {
-    return std::u16string(u"\u201c").append(text).append(u"\u201d");
+// A count as the player's language writes it.
+std::u16string number(std::uint64_t value) {
+    return localNumber(value);
 }
 
-std::u16string number(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
-}
-
-// Hundredths of a second as seconds with two decimals and a point, whatever the locale: "1.67".
+// Hundredths of a second as seconds with two decimals: "1.67", "1,67" in German.
 std::u16string seconds(unsigned hundredths) {
-    const unsigned cents = hundredths % 100;
-    return number(hundredths / 100) + (cents < 10 ? u".0" : u".") + number(cents);
+    return localDecimal(hundredths);
 }
 
 // The two parts of a reason that names a file or folder: the name, and the system's own reason
@@ -53,12 +48,9 @@ std::pair<std::u16string, std::u16string> namedReason(const std::u16string &reas
     return {reason.substr(0, cut), cut == std::u16string::npos ? u"" : reason.substr(cut + 1)};
 }
 
-// 4194304 as "4,194,304".
+// 4194304 as "4,194,304", "4.194.304" in German.
 std::u16string groupedNumber(std::size_t value) {
-    std::u16string digits = number(std::int64_t(value));
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, u",");
-    return digits;
+    return localNumber(value, true);
 }
 
 // At most 40 characters of a text typed by the user, so that a pasted page cannot fill the
@@ -155,7 +147,7 @@ std::u16string codeInsideWait() {
 std::u16string playedLength(std::size_t length, std::size_t shown) {
     return filledIn(translated(VEXLUME_TEXT_N("vexlume::messages", "%n characters (%1 shown)"),
                                length, "%n character (%1 shown)"),
-                    {number(std::int64_t(shown))});
+                    {number(std::uint64_t(shown))});
 }
 
 std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPerSecond) {
@@ -172,7 +164,7 @@ std::u16string playedTotal(std::size_t names, std::uint64_t frames, int framesPe
                         {namesText, framesText, seconds(time.hundredths), rateText});
     // A minute or more as a player reads it: "91 min 2.67 s".
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages", "%1, %2: %3 min %4 s at %5")),
-                    {namesText, framesText, number(std::int64_t(time.minutes)),
+                    {namesText, framesText, number(std::uint64_t(time.minutes)),
                      seconds(time.hundredths), rateText});
 }
 
@@ -213,7 +205,7 @@ std::u16string wavePass(std::size_t colours, std::size_t steps, bool selection) 
                               "script has %1, so no letter shows every colour."
                             : "A whole pass, every letter in every colour, takes %n step; the "
                               "script has %1.");
-    return filledIn(translated(text, colours, one), {number(std::int64_t(steps))});
+    return filledIn(translated(text, colours, one), {number(std::uint64_t(steps))});
 }
 
 // What a whole pass of Sweep takes against the steps there are, as one sentence.
@@ -230,7 +222,7 @@ std::u16string sweepPass(std::size_t letters, std::size_t steps, bool selection)
                                       "%n step; the selection has %1."
                                     : "A whole pass over the %n letter of the first name takes "
                                       "%n step; the script has %1.";
-        return filledIn(translated(text, letters, one), {number(std::int64_t(steps))});
+        return filledIn(translated(text, letters, one), {number(std::uint64_t(steps))});
     }
     const Translatable text =
         selection ? VEXLUME_TEXT_N("vexlume::messages",
@@ -246,7 +238,7 @@ std::u16string sweepPass(std::size_t letters, std::size_t steps, bool selection)
     const std::u16string unlit =
         translated(VEXLUME_TEXT_N("vexlume::messages", "%n letters are never lit"), letters - steps,
                    "%n letter is never lit");
-    return filledIn(translated(text, letters, one), {number(std::int64_t(steps)), unlit});
+    return filledIn(translated(text, letters, one), {number(std::uint64_t(steps)), unlit});
 }
 
 } // namespace
@@ -306,7 +298,7 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
     case FileError::Kind::TooLarge:
         return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
                                                 "it is larger than %1 MB, the most Open reads")),
-                        {number(maxInputBytes >> 20)});
+                        {number(std::uint64_t(maxInputBytes >> 20))});
     case FileError::Kind::NoRoom:
         return translated(VEXLUME_TEXT("vexlume::messages", "the file system took no more data"));
     case FileError::Kind::OwnerNotKept:
@@ -316,14 +308,14 @@ std::u16string reason(const FileError &error, std::int64_t maxInputBytes) {
                         {error.reason});
     case FileError::Kind::FolderMissing:
         return filledIn(
-            translated(VEXLUME_TEXT("vexlume::messages", "its folder %1 does not exist")),
-            {quoted(nativePath(error.reason))});
+            translated(VEXLUME_TEXT("vexlume::messages", "its folder “%1” does not exist")),
+            {nativePath(error.reason)});
     case FileError::Kind::FolderRefused: {
         const auto [folder, why] = namedReason(error.reason);
         return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                                "its folder %1 takes no new file, and a save "
+                                                "its folder “%1” takes no new file, and a save "
                                                 "writes the new file there first (%2)")),
-                        {quoted(nativePath(folder)), why});
+                        {nativePath(folder), why});
     }
     case FileError::Kind::BackupKept:
         return namedReason(error.reason).second;
@@ -366,7 +358,7 @@ namespace {
 // script is still in the editor) or for the command line.
 std::u16string couldNotSave(std::u16string_view path, const FileError &error,
                             std::int64_t maxInputBytes, bool window) {
-    const std::u16string name = quoted(nativePath(path));
+    const std::u16string name = nativePath(path);
     // Where there is no folder, or none was made, there was no file to keep. The sentence ends
     // the system's reason, which may end in its own period.
     if (error.kind == FileError::Kind::FolderMissing || error.kind == FileError::Kind::NotCreated ||
@@ -375,21 +367,21 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
         if (why.ends_with(u'.'))
             why.pop_back();
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
-                                                         "Could not save %1: %2.\n\nNothing was "
+                                                         "Could not save “%1”: %2.\n\nNothing was "
                                                          "written; the script is still in the "
                                                          "editor."))
                                : translated(VEXLUME_TEXT("vexlume::messages",
-                                                         "Could not save %1: %2. Nothing was "
+                                                         "Could not save “%1”: %2. Nothing was "
                                                          "written.")),
                         {name, why});
     }
     if (error.kind != FileError::Kind::BackupKept)
         return filledIn(window ? translated(VEXLUME_TEXT("vexlume::messages",
-                                                         "Could not save %1: %2\n\nThe file on "
+                                                         "Could not save “%1”: %2\n\nThe file on "
                                                          "disk was not changed; the script is "
                                                          "still in the editor."))
                                : translated(VEXLUME_TEXT("vexlume::messages",
-                                                         "Could not save %1: %2 The file on disk "
+                                                         "Could not save “%1”: %2 The file on disk "
                                                          "was not changed.")),
                         {name, sentenceEnd(reason(error, maxInputBytes))});
     const auto [backup, system] = namedReason(error.reason);
@@ -397,16 +389,17 @@ std::u16string couldNotSave(std::u16string_view path, const FileError &error,
     const std::u16string why =
         system.empty() ? reason(FileError{FileError::Kind::NoRoom, {}}, maxInputBytes) : system;
     return filledIn(
-        window ? translated(VEXLUME_TEXT("vexlume::messages",
-                                         "Could not save %1: %2\n\nThe file has other names (hard "
-                                         "links), so it was written in place, and its old text "
-                                         "could not be put back: the old text is kept in %3; the "
-                                         "script is still in the editor."))
-               : translated(VEXLUME_TEXT("vexlume::messages",
-                                         "Could not save %1: %2 The file has other names (hard "
-                                         "links), so it was written in place, and its old text "
-                                         "could not be put back: the old text is kept in %3.")),
-        {name, sentenceEnd(why), quoted(nativePath(backup))});
+        window
+            ? translated(VEXLUME_TEXT("vexlume::messages",
+                                      "Could not save “%1”: %2\n\nThe file has other names (hard "
+                                      "links), so it was written in place, and its old text "
+                                      "could not be put back: the old text is kept in “%3”; the "
+                                      "script is still in the editor."))
+            : translated(VEXLUME_TEXT("vexlume::messages",
+                                      "Could not save “%1”: %2 The file has other names (hard "
+                                      "links), so it was written in place, and its old text "
+                                      "could not be put back: the old text is kept in “%3”.")),
+        {name, sentenceEnd(why), nativePath(backup)});
 }
 
 } // namespace
@@ -415,28 +408,29 @@ namespace {
 
 // "Saved “path”, but …": the file holds the script, and what is not as it should be.
 std::u16string savedWithTrouble(std::u16string_view path, const FileError &error, bool window) {
-    const std::u16string name = quoted(nativePath(path));
+    const std::u16string name = nativePath(path);
     if (error.kind == FileError::Kind::BackupNotRemoved) {
         const auto [left, system] = namedReason(error.reason);
         return filledIn(
             window ? translated(VEXLUME_TEXT("vexlume::messages",
-                                             "Saved %1, but the copy of its old text beside it, "
-                                             "%2, could not be removed: %3\n\nThe file holds the "
+                                             "Saved “%1”, but the copy of its old text beside it, "
+                                             "“%2”, could not be removed: %3\n\nThe file holds the "
                                              "script; remove that copy yourself."))
                    : translated(VEXLUME_TEXT("vexlume::messages",
-                                             "Saved %1, but the copy of its old text beside it, "
-                                             "%2, could not be removed: %3")),
-            {name, quoted(nativePath(left)), sentenceEnd(system)});
+                                             "Saved “%1”, but the copy of its old text beside it, "
+                                             "“%2”, could not be removed: %3")),
+            {name, nativePath(left), sentenceEnd(system)});
     }
     return filledIn(
-        window ? translated(VEXLUME_TEXT("vexlume::messages",
-                                         "Saved %1, but its folder could not be synced to disk: "
-                                         "%2\n\nThe file holds the script, but whether the save "
-                                         "would survive a power cut now is not known."))
-               : translated(VEXLUME_TEXT("vexlume::messages",
-                                         "Saved %1, but its folder could not be synced to disk: %2 "
-                                         "Whether the save would survive a power cut now is not "
-                                         "known.")),
+        window
+            ? translated(VEXLUME_TEXT("vexlume::messages",
+                                      "Saved “%1”, but its folder could not be synced to disk: "
+                                      "%2\n\nThe file holds the script, but whether the save "
+                                      "would survive a power cut now is not known."))
+            : translated(VEXLUME_TEXT("vexlume::messages",
+                                      "Saved “%1”, but its folder could not be synced to disk: %2 "
+                                      "Whether the save would survive a power cut now is not "
+                                      "known.")),
         {name, sentenceEnd(error.reason)});
 }
 
@@ -453,26 +447,26 @@ std::u16string writeWarning(std::u16string_view path, const FileError &error) {
 std::u16string openFailed(std::u16string_view path, std::u16string_view reason) {
     return filledIn(
         translated(VEXLUME_TEXT("vexlume::messages",
-                                "Could not open %1: %2\n\nThe script was not changed.")),
-        {quoted(nativePath(path)), sentenceEnd(reason)});
+                                "Could not open “%1”: %2\n\nThe script was not changed.")),
+        {nativePath(path), sentenceEnd(reason)});
 }
 
 std::u16string onAnotherComputer(std::u16string_view url, std::u16string_view host) {
     // A URL, not a path: its slashes stay as they are on every system.
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "Could not open %1: it is on another computer, %2, "
+                                            "Could not open “%1”: it is on another computer, “%2”, "
                                             "and only this computer's files can be added.\n\nThe "
                                             "script was not changed.")),
-                    {quoted(url), quoted(host)});
+                    {url, host});
 }
 
 std::u16string openLosesCharacters(std::u16string_view path, std::u16string_view encoding) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "Some characters of %1 were not valid text in the "
+                                            "Some characters of “%1” were not valid text in the "
                                             "system's encoding (%2): replaced, they cannot be "
                                             "saved back as they were.\n\nAdd it with those "
                                             "characters replaced by “�”?")),
-                    {quoted(nativePath(path)), encoding});
+                    {nativePath(path), encoding});
 }
 
 std::u16string saveFailed(std::u16string_view path, const FileError &error,
@@ -489,10 +483,11 @@ std::u16string saveLosesCharacters(std::u16string_view encoding) {
 }
 
 std::u16string stepsOutOfRange(std::u16string_view steps) {
-    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The Steps value %1 is out of range.\n\nSteps must be "
-                                            "a number from -32768 to 32767.")),
-                    {quoted(elided(steps))});
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages",
+                                "The Steps value “%1” is out of range.\n\nSteps must be "
+                                "a number from -32768 to 32767.")),
+        {elided(steps)});
 }
 
 std::u16string scriptTooLarge() {
@@ -519,18 +514,19 @@ std::u16string notEnoughMemory(std::u16string_view what) {
 }
 
 std::u16string notEnoughMemoryToOpen(std::u16string_view path) {
-    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "There is not enough memory to open %1.\n\nThe script "
-                                            "was not changed.")),
-                    {quoted(nativePath(path))});
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages",
+                                "There is not enough memory to open “%1”.\n\nThe script "
+                                "was not changed.")),
+        {nativePath(path)});
 }
 
 std::u16string notEnoughMemoryToSave(std::u16string_view path) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "There is not enough memory to save %1.\n\nThe file "
+                                            "There is not enough memory to save “%1”.\n\nThe file "
                                             "on disk was not changed; the script is still in the "
                                             "editor.")),
-                    {quoted(nativePath(path))});
+                    {nativePath(path)});
 }
 
 std::u16string writeFailed(std::u16string_view path, const FileError &error,
@@ -561,8 +557,8 @@ std::u16string cannotEncode(std::u16string_view encoding) {
 
 std::u16string createOpensNoFiles(std::u16string_view path) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "--create opens no files, and %1 is not an option.")),
-                    {quoted(path)});
+                                            "--create opens no files, and “%1” is not an option.")),
+                    {path});
 }
 
 std::u16string scriptOptionsNeedCreate() {
@@ -589,9 +585,9 @@ std::u16string controlCharacter(std::u16string_view option) {
 
 std::u16string stepsNotANumber(std::u16string_view steps) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The --steps value %1 does not start with a number: "
+                                            "The --steps value “%1” does not start with a number: "
                                             "Steps must be a number from -32768 to 32767.")),
-                    {quoted(elided(steps))});
+                    {elided(steps)});
 }
 
 std::u16string outputNamesNoFile() {
@@ -612,10 +608,10 @@ std::u16string cannotConnect(std::u16string_view display) {
                                        "cannot connect to the display: none is set (DISPLAY is "
                                        "empty); --create and --help work without one."));
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "cannot connect to the display %1: no window system "
+                                            "cannot connect to the display “%1”: no window system "
                                             "answers there; --create and --help work without "
                                             "one.")),
-                    {quoted(display)});
+                    {display});
 }
 
 std::u16string windowSystemFailed(std::u16string_view reason) {
@@ -627,32 +623,33 @@ std::u16string windowSystemFailed(std::u16string_view reason) {
 
 std::u16string unknownPattern(std::u16string_view name) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "There is no pattern %1: the patterns are cycle, "
+                                            "There is no pattern “%1”: the patterns are cycle, "
                                             "wave, sweep and random.")),
-                    {quoted(name)});
+                    {name});
 }
 
 std::u16string notText(std::u16string_view option, std::u16string_view value,
                        std::u16string_view encoding) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The --%1 value %2 is not text in the system's "
+                                            "The --%1 value “%2” is not text in the system's "
                                             "encoding (%3): the bytes shown as “�” are not "
                                             "characters there.")),
-                    {option, quoted(elided(value)), encoding});
+                    {option, elided(value), encoding});
 }
 
 std::u16string notColours(std::u16string_view colours) {
-    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The colours %1 are not a list of colour digits: give "
-                                            "one or more of 0 to 9, such as 1234567.")),
-                    {quoted(colours)});
+    return filledIn(
+        translated(VEXLUME_TEXT("vexlume::messages",
+                                "The colours “%1” are not a list of colour digits: give "
+                                "one or more of 0 to 9, such as 1234567.")),
+        {colours});
 }
 
 std::u16string notASeed(std::u16string_view seed) {
-    return filledIn(
-        translated(VEXLUME_TEXT("vexlume::messages", "The seed %1 is not a whole number from 0 to "
-                                                     "4294967295 written in the digits 0 to 9.")),
-        {quoted(seed)});
+    return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
+                                            "The seed “%1” is not a whole number from 0 to "
+                                            "4294967295 written in the digits 0 to 9.")),
+                    {seed});
 }
 
 std::u16string fitsUnder(std::uint64_t frames) {

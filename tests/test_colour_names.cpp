@@ -104,7 +104,7 @@ QStringList layoutFaults(const QWidget *window) {
 // The program in a language, as it starts under a locale of it.
 void speak(const char *locale) {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-    installTranslations(*QCoreApplication::instance(), QLocale());
+    installTranslations(*QCoreApplication::instance(), QLocale().uiLanguages());
 }
 
 void silence() {

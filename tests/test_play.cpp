@@ -86,6 +86,8 @@ private:
 };
 
 void TestPlay::init() {
+    // The numbers of the program's English, as it takes the suite's C.UTF-8 at start.
+    QLocale::setDefault(QLocale::c());
     now = 0;
     window = std::make_unique<PlayWindow>([this] { return now; });
     window->show();

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QtTest>
@@ -31,10 +32,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The languages a user of the locale wants, best first: those LANGUAGE lists, if it is set.
+QStringList wanted(const QString &locale, const QString &language) {
+    return language.isEmpty() ? QLocale(locale).uiLanguages() : language.split(u':');
+}
+
 // The locale under test as the program takes it at start; the test's own is C.
-void speak(const QString &locale) {
-    QLocale::setDefault(QLocale(locale));
-    installTranslations(*QCoreApplication::instance(), QLocale());
+void speak(const QString &locale, const QString &language = {}) {
+    QLocale::setDefault(
+        installTranslations(*QCoreApplication::instance(), wanted(locale, language)));
 }
 
 QStringList texts(const QList<QAction *> &actions) {
@@ -120,6 +126,7 @@ const Speech &english() {
 struct Language {
     const char *locale; // as QLocale and LANG take it, without the encoding
     Speech speech;
+    const char *language = ""; // LANGUAGE, the user's list of languages, where one is set
 };
 
 // English where there is no translation: the plain locales, English itself, and a language the
@@ -136,7 +143,7 @@ QList<Language> languages() {
            u"Leeren"_s, u"Auswahl löschen"_s, u"Skript erstellen"_s, u"Hilfe"_s, u"Hilfe"_s,
            u"Über"_s},
           {u"Optionen des Vexlume Skriptmachers"_s, u"Clan-Tag"_s, u"Name"_s, u"Schritte"_s,
-           u"Warten"_s},
+           u"Wartezeit"_s},
           {u"Namen färben…"_s, u"Skript abspielen"_s},
           u"&Rückgängig"_s,
           u" Hilfe"_s,
@@ -153,7 +160,7 @@ QList<Language> languages() {
           u"Suchen in:"_s,
           u"Dateien des Typs:"_s,
           u"Aufruf: vexlume-script-maker [Optionen] [FILE...]"_s,
-          u"Schreibt Skripte für blinkende Namen für die Konsole des Spiels."_s,
+          u"Schreibt Skripte für blinkende Namen in der Spielkonsole."_s,
           u"Ein Skript schreiben, ohne"_s}},
         {"fr_FR",
          {u"  Vexlume 2 Créateur de scripts de nom clignotant"_s,
@@ -163,17 +170,17 @@ QList<Language> languages() {
           {u"Options de Vexlume Script Maker"_s, u"Tag du clan"_s, u"Nom"_s, u"Étapes"_s,
            u"Attente"_s},
           {u"Colorer les noms…"_s, u"Lire le script"_s},
-          u"&Undo"_s, // QScintilla has no French for its context menu
+          u"&Annuler"_s,
           u" Aide"_s,
           u" À propos"_s,
           u" Colorer les noms"_s,
           u" Lecture"_s,
           u"J’ai fait Vexlume 2 Flashing Name Maker non seulement pour moi, "_s,
           u"Texte de l’aide"_s,
-          u"Créé par : Vexlume Team"_s,
+          u"Créé par\u00a0: Vexlume Team"_s,
           u"Fermer"_s,
           u"Le script a des modifications qui n’ont pas été enregistrées.\n\nLes enregistrer "
-          u"avant que la fenêtre ne se ferme ?"_s,
+          u"avant que la fenêtre ne se ferme\u202f?"_s,
           {u"Enregistrer"_s, u"Ne pas tenir compte"_s, u"Annuler"_s},
           u"Voir dans :"_s,
           u"Fichiers de type :"_s,
@@ -185,7 +192,8 @@ QList<Language> languages() {
           {u"Archivo"_s, u"Abrir"_s, u"Guardar como"_s, u"Editar"_s, u"Seleccionar todo"_s,
            u"Borrar"_s, u"Borrar la selección"_s, u"Crear script"_s, u"Ayuda"_s, u"Ayuda"_s,
            u"Acerca de"_s},
-          {u"Opciones de Vexlume Script Maker"_s, u"Clan"_s, u"Nombre"_s, u"Pasos"_s, u"Espera"_s},
+          {u"Opciones de Vexlume Script Maker"_s, u"Tag del clan"_s, u"Nombre"_s, u"Pasos"_s,
+           u"Espera"_s},
           {u"Colorear nombres…"_s, u"Reproducir script"_s},
           u"&Deshacer"_s,
           u" Ayuda"_s,
@@ -211,7 +219,7 @@ QList<Language> languages() {
           {u"Opções do Vexlume Script Maker"_s, u"Tag do clã"_s, u"Nome"_s, u"Passos"_s,
            u"Espera"_s},
           {u"Colorir nomes…"_s, u"Reproduzir script"_s},
-          u"&Undo"_s, // QScintilla has no Brazilian Portuguese for its context menu
+          u"&Desfazer"_s,
           u" Ajuda"_s,
           u" Sobre"_s,
           u" Colorir nomes"_s,
@@ -233,9 +241,9 @@ QList<Language> languages() {
           {u"Plik"_s, u"Otwórz"_s, u"Zapisz jako"_s, u"Edycja"_s, u"Zaznacz wszystko"_s,
            u"Wyczyść"_s, u"Wyczyść zaznaczenie"_s, u"Utwórz skrypt"_s, u"Pomoc"_s, u"Pomoc"_s,
            u"O programie"_s},
-          {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Czekanie"_s},
+          {u"Opcje Vexlume Script Maker"_s, u"Tag klanu"_s, u"Nick"_s, u"Kroki"_s, u"Odstęp"_s},
           {u"Koloruj nicki…"_s, u"Odtwórz skrypt"_s},
-          u"&Undo"_s, // QScintilla has no Polish
+          u"&Cofnij"_s,
           u" Pomoc"_s,
           u" O programie"_s,
           u" Koloruj nicki"_s,
@@ -253,17 +261,17 @@ QList<Language> languages() {
           u"Zapisuje skrypty migającego nicku dla konsoli gry."_s,
           u"Zapisz skrypt bez otwierania"_s}},
         {"ru_RU",
-         {u"  Vexlume 2 Создатель скриптов мигающего имени"_s,
+         {u"  Vexlume 2 Генератор скриптов мигающего имени"_s,
           {u"Файл"_s, u"Открыть"_s, u"Сохранить как"_s, u"Правка"_s, u"Выделить всё"_s,
            u"Очистить"_s, u"Удалить выделенное"_s, u"Создать скрипт"_s, u"Справка"_s, u"Справка"_s,
            u"О программе"_s},
-          {u"Параметры Vexlume Script Maker"_s, u"Тег клана"_s, u"Имя"_s, u"Шаги"_s, u"Пауза"_s},
-          {u"Раскрасить имена…"_s, u"Проиграть скрипт"_s},
-          u"&Undo"_s, // QScintilla has no Russian
+          {u"Параметры Vexlume Script Maker"_s, u"Тег клана"_s, u"Имя"_s, u"Шаги"_s, u"Задержка"_s},
+          {u"Раскрасить имена…"_s, u"Воспроизвести скрипт"_s},
+          u"&Отменить"_s,
           u" Справка"_s,
           u" О программе"_s,
           u" Раскрасить имена"_s,
-          u" Проигрывание"_s,
+          u" Воспроизведение"_s,
           u"Я сделал Vexlume 2 Flashing Name Maker не только для себя, "_s,
           u"Текст справки"_s,
           u"Автор: Vexlume Team"_s,
@@ -278,11 +286,35 @@ QList<Language> languages() {
     };
 }
 
+// Each language shipped once more, as a user may ask for it: another region of it, or first in a
+// list whose next language has catalogues the first lacks (the editor's menu in German); and a
+// language the toolkit speaks but the program does not, which is English throughout.
+QList<Language> languageLists() {
+    const QList<Language> shipped = languages();
+    const auto speechOf = [&](const char *locale) {
+        for (const Language &language : shipped)
+            if (qstrcmp(language.locale, locale) == 0)
+                return language.speech;
+        return english();
+    };
+    return shipped + QList<Language>{{"ja_JP", english()},
+                                     {"de_DE", speechOf("pl_PL"), "pl:de"},
+                                     {"pl_PL", speechOf("ru_RU"), "ru:de"},
+                                     {"pt_PT", speechOf("pt_BR")},
+                                     {"de_AT", speechOf("de_DE")},
+                                     {"fr_CA", speechOf("fr_FR"), "fr_CA:de"}};
+}
+
 void languageRows() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<Speech>("speech");
-    for (const Language &language : languages())
-        QTest::newRow(language.locale) << QString::fromLatin1(language.locale) << language.speech;
+    for (const Language &language : languageLists()) {
+        const QString name = QString::fromLatin1(language.locale);
+        const QString list = QString::fromLatin1(language.language);
+        const QByteArray row = (list.isEmpty() ? name : name + u", LANGUAGE="_s + list).toLatin1();
+        QTest::newRow(row.constData()) << name << list << language.speech;
+    }
 }
 
 } // namespace
@@ -302,9 +334,18 @@ private slots:
     void toolkitDialogsSpeakTheLanguage();
     void helpOptionSpeaksTheLanguage_data() { languageRows(); }
     void helpOptionSpeaksTheLanguage();
+    void helpOptionsOwnLinesSpeakTheLanguage_data();
+    void helpOptionsOwnLinesSpeakTheLanguage();
     void plainLocalesKeepTheEnglish_data();
     void plainLocalesKeepTheEnglish();
+    void eightBitLocalesGetPlainQuotes_data();
     void eightBitLocalesGetPlainQuotes();
+    void versionIsInTheLanguage_data();
+    void versionIsInTheLanguage();
+    void messagesQuoteAsTheLanguageDoes_data();
+    void messagesQuoteAsTheLanguageDoes();
+    void playWindowWritesTheLanguagesNumbers_data();
+    void playWindowWritesTheLanguagesNumbers();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void createWritesTheSameBytesInEveryLanguage_data() { languageRows(); }
@@ -325,8 +366,9 @@ void TestTranslations::cleanup() {
 // editor's context menu.
 void TestTranslations::mainWindowSpeaksTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     window.make();
     Form1 *form = window.form.get();
     QCOMPARE(form->windowTitle(), speech.title);
@@ -375,8 +417,9 @@ void TestTranslations::mainWindowSpeaksTheLanguage() {
 // titles.
 void TestTranslations::windowsSpeakTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     const Form3 help;
     QCOMPARE(help.windowTitle(), speech.helpTitle);
     const QString text =
@@ -394,8 +437,9 @@ void TestTranslations::windowsSpeakTheLanguage() {
 // not the desktop's).
 void TestTranslations::toolkitDialogsSpeakTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
-    speak(locale);
+    speak(locale, language);
     QWidget parent;
     QString title, message;
     QStringList buttons;
@@ -428,14 +472,41 @@ void TestTranslations::toolkitDialogsSpeakTheLanguage() {
 // and the program's own description.
 void TestTranslations::helpOptionSpeaksTheLanguage() {
     QFETCH(QString, locale);
+    QFETCH(QString, language);
     QFETCH(Speech, speech);
     const QString lang = locale.contains(u'_') ? locale + u".UTF-8"_s : locale;
-    const QStringList lines = QString::fromUtf8(runUnder(lang, {u"--help"_s}).output).split(u'\n');
+    const QStringList variables =
+        language.isEmpty() ? QStringList() : QStringList{u"LANGUAGE="_s + language};
+    const QStringList lines =
+        QString::fromUtf8(runUnder(lang, {u"--help"_s}, variables).output).split(u'\n');
     QVERIFY(lines.size() > 4);
     QCOMPARE(lines[0], speech.usage);
     QCOMPARE(lines[1], speech.description);
     QVERIFY2(lines.filter(u"--create"_s).join(u'\n').contains(speech.createOption),
              qPrintable(lines.join(u'\n')));
+}
+
+// --help's lines for its own options, which the toolkit's catalogues lack in some languages.
+void TestTranslations::helpOptionsOwnLinesSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("helpLine");
+    QTest::newRow("C") << u"C.UTF-8"_s << u"Displays help on commandline options."_s;
+    QTest::newRow("de") << u"de_DE.UTF-8"_s << u"Zeigt Hilfe zu den Kommandozeilenoptionen an."_s;
+    QTest::newRow("fr") << u"fr_FR.UTF-8"_s << u"Affiche l’aide des options de la ligne de"_s;
+    QTest::newRow("es") << u"es_ES.UTF-8"_s << u"Muestra la ayuda de las opciones de la"_s;
+    QTest::newRow("pt_BR") << u"pt_BR.UTF-8"_s << u"Mostra a ajuda das opções da linha de"_s;
+    QTest::newRow("pl") << u"pl_PL.UTF-8"_s << u"Wyświetla pomoc dotyczącą opcji wiersza"_s;
+    QTest::newRow("ru") << u"ru_RU.UTF-8"_s << u"Выводит справку по параметрам командной"_s;
+}
+
+void TestTranslations::helpOptionsOwnLinesSpeakTheLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QString, helpLine);
+    const QStringList lines = QString::fromUtf8(runUnder(lang, {u"--help"_s}).output)
+                                  .split(u'\n')
+                                  .filter(u"-h, --help"_s);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(helpLine), qPrintable(lines.first()));
 }
 
 // The C and POSIX locales are English whatever LANGUAGE lists, as for the system's other
@@ -463,13 +534,129 @@ void TestTranslations::plainLocalesKeepTheEnglish() {
     QCOMPARE(output.section(u'\n', 0, 0), usage);
 }
 
-// German's low quotes, which Latin-1 lacks, print as straight ones, never as "?".
+// Quotes and no-break spaces an 8-bit encoding lacks print as plain ones, never as "?" or a
+// control byte: German's low quotes in Latin-1, Russian's guillemets in KOI8-R; French keeps its
+// guillemets and no-break space, which Latin-1 has.
+void TestTranslations::eightBitLocalesGetPlainQuotes_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de, Latin-1") << u"de_DE.ISO-8859-1"_s << "ISO-8859-1"_ba
+                                 << u"öffnen: was \"Skript erstellen\" und \"Speichern"_s;
+    QTest::newRow("ru, KOI8-R") << u"ru_RU.KOI8-R"_s << "KOI8-R"_ba
+                                << u"то, что \"Создать скрипт\" и \"Сохранить как\""_s;
+    QTest::newRow("fr, Latin-1") << u"fr_FR.ISO-8859-1"_s << "ISO-8859-1"_ba
+                                 << u"sans ouvrir la fenêtre\u00a0: ce qu"_s;
+}
+
 void TestTranslations::eightBitLocalesGetPlainQuotes() {
-    const QByteArray help = runUnder(u"de_DE.ISO-8859-1"_s, {u"--help"_s}).output;
-    if (!help.startsWith("Aufruf"))
-        QSKIP("the locale de_DE.ISO-8859-1 is not generated here");
-    QVERIFY2(help.contains("\xf6" "ffnen: was \"Skript erstellen\" und \"Speichern"),
-             help.constData());
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, shown);
+    const QByteArray help = runUnder(lang, {u"--help"_s}).output;
+    if (help.startsWith("Usage"))
+        QSKIP(qPrintable(u"the locale %1 is not generated here"_s.arg(lang)));
+    QVERIFY2(!help.contains('?') && !help.contains('\x1a'), help.constData());
+    QStringDecoder decoder(encoding.constData());
+    const QString text = decoder(help);
+    QVERIFY2(text.simplified().contains(shown.simplified()), qPrintable(text));
+}
+
+// The version as About shows it and as Help's last paragraph says it, in the language's words.
+void TestTranslations::versionIsInTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("C") << u"C"_s << u"Version 1.0"_s << u"This is Version 1.0, and"_s;
+    QTest::newRow("de") << u"de_DE"_s << u"Version 1.0"_s << u"Dies ist Version 1.0, und"_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"Version 1.0"_s << u"C’est la version 1.0, et"_s;
+    QTest::newRow("es") << u"es_ES"_s << u"Versión 1.0"_s << u"Esta es la versión 1.0, y"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"Versão 1.0"_s << u"Esta é a versão 1.0, e"_s;
+    QTest::newRow("pl") << u"pl_PL"_s << u"Wersja 1.0"_s << u"To jest wersja 1.0, a"_s;
+    QTest::newRow("ru") << u"ru_RU"_s << u"Версия 1.0"_s << u"Это версия 1.0, и"_s;
+}
+
+void TestTranslations::versionIsInTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, about);
+    QFETCH(QString, help);
+    speak(locale);
+    QCOMPARE(Form2().findChild<QLabel *>(u"Label2"_s)->text(), about);
+    const QString text =
+        QString::fromStdU16String(Form3().findChild<ScriptEditor *>(u"Text1"_s)->buffer().Text());
+    QVERIFY2(text.contains(help), qPrintable(text.right(120)));
+}
+
+// A file that cannot be opened, as the message box shows it: its name within the language's own
+// quotes, as the translator put them, and no other.
+void TestTranslations::messagesQuoteAsTheLanguageDoes_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("quotedName");
+    QTest::newRow("C") << u"C"_s << u"“/tmp/a b.txt”"_s;
+    QTest::newRow("de") << u"de_DE"_s << u"„/tmp/a b.txt“"_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"«\u00a0/tmp/a b.txt\u00a0»"_s;
+    QTest::newRow("es") << u"es_ES"_s << u"«/tmp/a b.txt»"_s;
+    QTest::newRow("pt_BR") << u"pt_BR"_s << u"“/tmp/a b.txt”"_s;
+    QTest::newRow("pl") << u"pl_PL"_s << u"„/tmp/a b.txt”"_s;
+    QTest::newRow("ru") << u"ru_RU"_s << u"«/tmp/a b.txt»"_s;
+}
+
+void TestTranslations::messagesQuoteAsTheLanguageDoes() {
+    QFETCH(QString, locale);
+    QFETCH(QString, quotedName);
+    speak(locale);
+    QWidget parent;
+    QString text;
+    whenModal<QMessageBox>(&parent, [&](QMessageBox *box) {
+        text = box->text();
+        box->accept();
+    });
+    MessagePrompts(&parent).error(messages::openTitle(),
+                                  messages::openFailed(u"/tmp/a b.txt", u"no such file"));
+    QVERIFY2(text.contains(quotedName), qPrintable(text));
+    QCOMPARE(text.count(u'\u201c') + text.count(u'\u201d') + text.count(u'\u201e') +
+                 text.count(u'\u00ab') + text.count(u'\u00bb'),
+             2);
+}
+
+// What Play says of a script of one huge name, in its own labels: the groups and the decimal
+// separator of the language.
+void TestTranslations::playWindowWritesTheLanguagesNumbers_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("C") << u"C"_s << u"1048578 characters (1048576 shown)"_s
+                       << u"1 name, 1234567 frames: 342 min 56.12 s at 60 frames per second"_s;
+    QTest::newRow("de")
+        << u"de_DE"_s << u"1.048.578 Zeichen (1.048.576 angezeigt)"_s
+        << u"1 Name, 1.234.567 Bilder: 342 min 56,12 s bei 60 Bildern pro Sekunde"_s;
+    QTest::newRow("fr")
+        << u"fr_FR"_s << u"1\u202f048\u202f578 caractères (1\u202f048\u202f576 affichés)"_s
+        << u"1 nom, 1\u202f234\u202f567 images\u00a0: 342\u00a0min 56,12\u00a0s à 60 images par seconde"_s;
+    QTest::newRow("es")
+        << u"es_ES"_s << u"1.048.578 caracteres (1.048.576 visibles)"_s
+        << u"1 nombre, 1.234.567 fotogramas: 342 min 56,12 s a 60 fotogramas por segundo"_s;
+    QTest::newRow("pt_BR")
+        << u"pt_BR"_s << u"1.048.578 caracteres (1.048.576 visíveis)"_s
+        << u"1 nome, 1.234.567 quadros: 342 min 56,12 s a 60 quadros por segundo"_s;
+    QTest::newRow("pl")
+        << u"pl_PL"_s << u"1\u00a0048\u00a0578 znaków (widocznych: 1\u00a0048\u00a0576)"_s
+        << u"1 nick, 1\u00a0234\u00a0567 klatek: 342 min 56,12 s przy 60 klatkach na sekundę"_s;
+    QTest::newRow("ru")
+        << u"ru_RU"_s << u"1\u00a0048\u00a0578 символов (видно 1\u00a0048\u00a0576)"_s
+        << u"1 имя, 1\u00a0234\u00a0567 кадров: 342 мин 56,12 с при 60 кадрах в секунду"_s;
+}
+
+void TestTranslations::playWindowWritesTheLanguagesNumbers() {
+    QFETCH(QString, locale);
+    QFETCH(QString, size);
+    QFETCH(QString, total);
+    speak(locale);
+    PlayWindow play;
+    play.play(u"set name ^1" + std::u16string(1 << 20, u'n') + u"\r\nwait 1234567\r\n");
+    play.findChild<QSpinBox *>(u"rate"_s)->setValue(60);
+    QCOMPARE(play.findChild<QLabel *>(u"size"_s)->text(), size);
+    QCOMPARE(play.findChild<QLabel *>(u"total"_s)->text(), total);
 }
 
 // Play's total: each count with the form its language gives that number, past what an int holds
@@ -493,35 +680,40 @@ void TestTranslations::countsTakeTheLanguagesForms_data() {
     QTest::newRow("C, minutes") << u"C"_s << 32776ULL << 327760ULL << 60
                                 << u"32776 names, 327760 frames: 91 min 2.67 s at 60 frames per "
                                    u"second"_s;
-    QTest::newRow("de, one") << u"de_DE"_s << 1ULL << 3000000001ULL << 1
-                             << u"1 Name, 3000000001 Bilder: 50000000 min 1.00 s bei 1 Bild pro "
-                                u"Sekunde"_s;
-    QTest::newRow("de, minutes") << u"de_DE"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 Namen, 327760 Bilder: 91 min 2.67 s bei 60 Bildern pro "
-                                    u"Sekunde"_s;
-    QTest::newRow("fr, minutes") << u"fr_FR"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 noms, 327760 images : 91 min 2.67 s à 60 images par "
-                                    u"seconde"_s;
+    QTest::newRow("de, one")
+        << u"de_DE"_s << 1ULL << 3000000001ULL << 1
+        << u"1 Name, 3.000.000.001 Bilder: 50.000.000 min 1,00 s bei 1 Bild pro "
+           u"Sekunde"_s;
+    QTest::newRow("de, minutes")
+        << u"de_DE"_s << 32776ULL << 327760ULL << 60
+        << u"32.776 Namen, 327.760 Bilder: 91 min 2,67 s bei 60 Bildern pro "
+           u"Sekunde"_s;
+    QTest::newRow("fr, minutes")
+        << u"fr_FR"_s << 32776ULL << 327760ULL << 60
+        << u"32\u202f776 noms, 327\u202f760 images\u00a0: 91\u00a0min 2,67\u00a0s à 60 images par "
+           u"seconde"_s;
     QTest::newRow("es, minutes") << u"es_ES"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 nombres, 327760 fotogramas: 91 min 2.67 s a 60 "
+                                 << u"32.776 nombres, 327.760 fotogramas: 91 min 2,67 s a 60 "
                                     u"fotogramas por segundo"_s;
     QTest::newRow("pt_BR, minutes") << u"pt_BR"_s << 32776ULL << 327760ULL << 60
-                                    << u"32776 nomes, 327760 quadros: 91 min 2.67 s a 60 quadros "
+                                    << u"32.776 nomes, 327.760 quadros: 91 min 2,67 s a 60 quadros "
                                        u"por segundo"_s;
-    QTest::newRow("pl, minutes") << u"pl_PL"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 nicków, 327760 klatek: 91 min 2.67 s przy 60 klatkach "
-                                    u"na sekundę"_s;
-    QTest::newRow("ru, minutes") << u"ru_RU"_s << 32776ULL << 327760ULL << 60
-                                 << u"32776 имён, 327760 кадров: 91 мин 2.67 с при 60 кадрах в "
-                                    u"секунду"_s;
+    QTest::newRow("pl, minutes")
+        << u"pl_PL"_s << 32776ULL << 327760ULL << 60
+        << u"32\u00a0776 nicków, 327\u00a0760 klatek: 91 min 2,67 s przy 60 klatkach "
+           u"na sekundę"_s;
+    QTest::newRow("ru, minutes")
+        << u"ru_RU"_s << 32776ULL << 327760ULL << 60
+        << u"32\u00a0776 имён, 327\u00a0760 кадров: 91 мин 2,67 с при 60 кадрах в "
+           u"секунду"_s;
     QTest::newRow("pl, one") << u"pl_PL"_s << 1ULL << 1ULL << 1
-                             << u"1 nick, 1 klatka: 1.00 s przy 1 klatce na sekundę"_s;
+                             << u"1 nick, 1 klatka: 1,00 s przy 1 klatce na sekundę"_s;
     QTest::newRow("pl, few") << u"pl_PL"_s << 2ULL << 22ULL << 60
-                             << u"2 nicki, 22 klatki: 0.37 s przy 60 klatkach na sekundę"_s;
+                             << u"2 nicki, 22 klatki: 0,37 s przy 60 klatkach na sekundę"_s;
     QTest::newRow("pl, many") << u"pl_PL"_s << 5ULL << 12ULL << 2
-                              << u"5 nicków, 12 klatek: 6.00 s przy 2 klatkach na sekundę"_s;
+                              << u"5 nicków, 12 klatek: 6,00 s przy 2 klatkach na sekundę"_s;
     QTest::newRow("ru") << u"ru_RU"_s << 21ULL << 2ULL << 5
-                        << u"21 имя, 2 кадра: 0.40 с при 5 кадрах в секунду"_s;
+                        << u"21 имя, 2 кадра: 0,40 с при 5 кадрах в секунду"_s;
 }
 
 void TestTranslations::countsTakeTheLanguagesForms() {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The clan tag (%1).</source>
-        <translation>Das Clan-Kürzel (%1).</translation>
+        <translation>Das Clan-Tag (%1).</translation>
     </message>
     <message>
         <source>The name (%1).</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Writes flashing-name scripts for the game&apos;s console.</source>
-        <translation>Schreibt Skripte für blinkende Namen für die Konsole des Spiels.</translation>
+        <translation>Schreibt Skripte für blinkende Namen in der Spielkonsole.</translation>
     </message>
     <message>
         <source>Files to open, as File &gt; Open does.</source>
@@ -54,6 +54,52 @@
     <message>
         <source>The frames per second the game runs at, for --fit (60).</source>
         <translation>Die Bilder pro Sekunde, mit denen das Spiel läuft, für --fit (60).</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -230,7 +276,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Warten</translation>
+        <translation>Wartezeit</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -266,7 +312,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Blinkender Name                    Skriptmacher</translation>
+        <translation>Vexlume Skriptmacher                    für blinkende Namen</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -275,6 +321,10 @@
     <message>
         <source>Email: %1</source>
         <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -288,8 +338,8 @@
         <translation>Manche fragen vielleicht, was das macht. Es ist ein Skriptmacher für einen blinkenden Namen: Am Ende einer Karte drückst du eine Taste, und dein Name wechselt schnell und blinkt auf der Anzeigetafel in verschiedenen Farben.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und das Warten ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Das Warten ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist %1, und neue Funktionen kommen vielleicht später.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Zum Start – gib zuerst dein Clan-Tag, deinen Spielnamen, die Schritte und die Wartezeit ein. Wenn du in keinem Clan bist, lass das Clan-Feld einfach leer. Die Schritte sind, wie oft dein Name in einer anderen Farbe blinkt; bedenke, dass die Anzeigetafel am Ende jeder Karte nur eine begrenzte Zeit zu sehen ist. Die Wartezeit ist, wie lange jeder Name bleibt, während er wechselt. Dann wähle Bearbeiten-&gt;Skript erstellen, und das Skript wird in das Textfeld geschrieben. Klicke nun irgendwo in einen Namen und dann auf eine der Farben: Das Farbzeichen kommt dorthin, wo der blinkende Cursor steht. Wenn du Probleme hast, schreib mir an vx@example.com. Dies ist Version %1, und neue Funktionen kommen vielleicht später.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -594,7 +644,7 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, the most Open reads</source>
-        <translation>sie ist größer als %1 MB, das Meiste, was Öffnen liest</translation>
+        <translation>sie umfasst mehr als die %1 MB, die Öffnen höchstens liest</translation>
     </message>
     <message>
         <source>the file system took no more data</source>
@@ -605,12 +655,12 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
         <translation>sie gehört einem anderen Besitzer oder einer anderen Gruppe, was die gespeicherte Datei nicht behalten konnte (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>ihr Ordner %1 existiert nicht</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>ihr Ordner „%1“ existiert nicht</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>ihr Ordner %1 nimmt keine neue Datei an, und beim Speichern wird die neue Datei zuerst dort geschrieben (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>ihr Ordner „%1“ nimmt keine neue Datei an, und beim Speichern wird die neue Datei zuerst dort geschrieben (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -618,7 +668,7 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
     </message>
     <message>
         <source>the script would then hold more than %1 characters, the most it holds</source>
-        <translation>das Skript hätte dann mehr als %1 Zeichen, das Meiste, was es fasst</translation>
+        <translation>das Skript hätte dann mehr als die %1 Zeichen, die es höchstens fasst</translation>
     </message>
     <message>
         <source>its name has characters the system&apos;s encoding (%1) cannot hold, so it could be another file</source>
@@ -629,62 +679,62 @@ Sollen sie gespeichert werden, bevor das Fenster schließt?</translation>
         <translation>ihre Zugriffsliste oder erweiterten Attribute konnten nicht behalten werden (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2.
+        <translation>„%1“ konnte nicht gespeichert werden: %2.
 
 Es wurde nichts geschrieben; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2. Es wurde nichts geschrieben.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2
+        <translation>„%1“ konnte nicht gespeichert werden: %2
 
 Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2 Die Datei auf dem Datenträger wurde nicht geändert.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2 Die Datei auf dem Datenträger wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2
 
-Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in %3; das Skript ist noch im Editor.</translation>
+Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in „%3“; das Skript ist noch im Editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>%1 konnte nicht gespeichert werden: %2 Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2 Die Datei hat weitere Namen (harte Links), daher wurde sie an Ort und Stelle geschrieben, und ihr alter Text konnte nicht zurückgestellt werden: Der alte Text liegt in „%3“.</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>%1 konnte nicht geöffnet werden: %2
+        <translation>„%1“ konnte nicht geöffnet werden: %2
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>%1 konnte nicht geöffnet werden: Sie liegt auf einem anderen Computer, %2, und nur Dateien dieses Computers können hinzugefügt werden.
+        <translation>„%1“ konnte nicht geöffnet werden: Sie liegt auf einem anderen Computer, „%2“, und nur Dateien dieses Computers können hinzugefügt werden.
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Einige Zeichen von %1 waren kein gültiger Text in der Kodierung des Systems (%2): Ersetzt können sie nicht so zurückgespeichert werden, wie sie waren.
+        <translation>Einige Zeichen von „%1“ waren kein gültiger Text in der Kodierung des Systems (%2): Ersetzt können sie nicht so zurückgespeichert werden, wie sie waren.
 
 Die Datei mit diesen Zeichen durch „�“ ersetzt hinzufügen?</translation>
     </message>
@@ -697,10 +747,10 @@ Save anyway?</source>
 Trotzdem speichern?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Der Wert %1 für Schritte liegt außerhalb des Bereichs.
+        <translation>Der Wert „%1“ für Schritte liegt außerhalb des Bereichs.
 
 Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
     </message>
@@ -710,7 +760,7 @@ Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Dieses Skript wäre zu groß für den Editor: Ein „Skript erstellen“ schreibt höchstens %1 Zeichen.
 
-Nimm weniger Schritte oder ein kürzeres Clan-Tag, einen kürzeren Namen oder ein kürzeres Warten.</translation>
+Nimm weniger Schritte oder ein kürzeres Clan-Tag, einen kürzeren Namen oder eine kürzere Wartezeit.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.
@@ -729,18 +779,18 @@ The script was not changed.</source>
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Es ist nicht genug Speicher frei, um %1 zu öffnen.
+        <translation>Es ist nicht genug Speicher frei, um „%1“ zu öffnen.
 
 Das Skript wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Es ist nicht genug Speicher frei, um %1 zu speichern.
+        <translation>Es ist nicht genug Speicher frei, um „%1“ zu speichern.
 
 Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Editor.</translation>
     </message>
@@ -758,55 +808,55 @@ Die Datei auf dem Datenträger wurde nicht geändert; das Skript ist noch im Edi
     </message>
     <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
-        <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help gehen ohne.</translation>
+        <translation>keine Verbindung zur Anzeige: Es ist keine gesetzt (DISPLAY ist leer); --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>keine Verbindung zur Anzeige %1: Dort antwortet kein Fenstersystem; --create und --help gehen ohne.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>keine Verbindung zur Anzeige „%1“: Dort antwortet kein Fenstersystem; --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
-        <translation>das Fenstersystem konnte nicht starten: %1 --create und --help gehen ohne.</translation>
+        <translation>das Fenstersystem konnte nicht starten: %1 --create und --help funktionieren auch ohne.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Es gibt kein Muster %1: Die Muster sind cycle, wave, sweep und random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Es gibt kein Muster „%1“: Die Muster sind cycle, wave, sweep und random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Der Wert %2 von --%1 ist kein Text in der Kodierung des Systems (%3): Die als „�“ gezeigten Bytes sind dort keine Zeichen.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Der Wert „%2“ von --%1 ist kein Text in der Kodierung des Systems (%3): Die als „�“ gezeigten Bytes sind dort keine Zeichen.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Die Farben %1 sind keine Liste von Farbziffern: Gib eine oder mehrere von 0 bis 9 an, etwa 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Die Farben „%1“ sind keine Liste von Farbziffern: Gib eine oder mehrere von 0 bis 9 an, etwa 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Der Startwert %1 ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis 4294967295 in den Ziffern 0 bis 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3
+        <translation>„%1“ wurde gespeichert, aber die Kopie des alten Textes daneben, „%2“, konnte nicht entfernt werden: %3
 
 Die Datei enthält das Skript; entferne diese Kopie selbst.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 wurde gespeichert, aber die Kopie des alten Textes daneben, %2, konnte nicht entfernt werden: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>„%1“ wurde gespeichert, aber die Kopie des alten Textes daneben, „%2“, konnte nicht entfernt werden: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2
+        <translation>„%1“ wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2
 
 Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>„%1“ wurde gespeichert, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden: %2 Ob das Speichern einen Stromausfall jetzt überstehen würde, ist nicht bekannt.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -817,8 +867,8 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <translation>es bezeichnet den Deskriptor %1, mit dem das Programm nicht gestartet wurde</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create öffnet keine Dateien, und %1 ist keine Option.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create öffnet keine Dateien, und „%1“ ist keine Option.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -837,8 +887,8 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <translation>Der Wert von --%1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine Zeile des Skripts nicht enthalten kann.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Der Wert %1 von --steps beginnt nicht mit einer Zahl: Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Der Wert „%1“ von --steps beginnt nicht mit einer Zahl: Schritte muss eine Zahl von -32768 bis 32767 sein.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

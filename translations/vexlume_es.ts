@@ -57,6 +57,52 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::ColourNamesDialog</name>
     <message>
         <source>Colours: none</source>
@@ -210,7 +256,7 @@
     </message>
     <message>
         <source>Banner</source>
-        <translation>Cartel</translation>
+        <translation>Banner</translation>
     </message>
     <message>
         <source>Vexlume Script Maker Options</source>
@@ -218,7 +264,7 @@
     </message>
     <message>
         <source>Clan tag</source>
-        <translation>Clan</translation>
+        <translation>Tag del clan</translation>
     </message>
     <message>
         <source>Name</source>
@@ -276,6 +322,10 @@
         <source>Email: %1</source>
         <translation>Correo: %1</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
@@ -288,8 +338,8 @@
         <translation>Quizá alguien pregunte qué hace esto. Es un creador de scripts para un nombre parpadeante: al final de un mapa pulsas una tecla y tu nombre cambia rápido, parpadeando en distintos colores en el marcador.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Para empezar: primero pon la etiqueta de tu clan, tu nombre en el juego, los pasos y la espera. Si no estás en un clan, deja vacía la casilla del clan. Los pasos son cuántas veces parpadea tu nombre en otro color; ten en cuenta que el marcador al final de cada mapa solo se muestra durante un tiempo limitado. La espera es cuánto dura cada nombre mientras va cambiando. Después elige Editar-&gt;Crear script y el script se escribe en el cuadro de texto. Ahora haz clic en cualquier parte de un nombre y luego en uno de los colores: el símbolo del color va donde está el cursor parpadeante. Si tienes algún problema, escríbeme a vx@example.com. Esta es %1, y puede que lleguen funciones nuevas más adelante.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Para empezar: primero pon la etiqueta de tu clan, tu nombre en el juego, los pasos y la espera. Si no estás en un clan, deja vacía la casilla del clan. Los pasos son cuántas veces parpadea tu nombre en otro color; ten en cuenta que el marcador al final de cada mapa solo se muestra durante un tiempo limitado. La espera es cuánto dura cada nombre mientras va cambiando. Después elige Editar-&gt;Crear script y el script se escribe en el cuadro de texto. Ahora haz clic en cualquier parte de un nombre y luego en uno de los colores: el símbolo del color va donde está el cursor parpadeante. Si tienes algún problema, escríbeme a vx@example.com. Esta es la versión %1, y puede que lleguen funciones nuevas más adelante.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -403,7 +453,7 @@
     </message>
     <message>
         <source>add the dropped text</source>
-        <translation>añadir el texto soltado</translation>
+        <translation>añadir el texto arrastrado</translation>
     </message>
     <message>
         <source>create the script</source>
@@ -520,28 +570,28 @@ Save them before the window closes?</source>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; la selección tiene %1.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; la selección tiene %1.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; la selección tiene %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; el script tiene %1.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; el script tiene %1.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; el script tiene %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; la selección tiene %1, así que %2.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; la selección tiene %1, así que %2.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; la selección tiene %1, así que %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Una pasada completa por la %n letra del primer nombre lleva %n paso; el script tiene %1, así que %2.</numerusform>
+            <numerusform>Una pasada completa por la única letra del primer nombre lleva %n paso; el script tiene %1, así que %2.</numerusform>
             <numerusform>Una pasada completa por las %n letras del primer nombre lleva %n pasos; el script tiene %1, así que %2.</numerusform>
         </translation>
     </message>
@@ -605,12 +655,12 @@ Save them before the window closes?</source>
         <translation>pertenece a otro propietario o grupo, que el archivo guardado no pudo conservar (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>su carpeta %1 no existe</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>su carpeta «%1» no existe</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>su carpeta %1 no admite archivos nuevos, y al guardar se escribe allí primero el archivo nuevo (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>su carpeta «%1» no admite archivos nuevos, y al guardar se escribe allí primero el archivo nuevo (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -629,62 +679,62 @@ Save them before the window closes?</source>
         <translation>no se pudieron conservar su lista de acceso o sus atributos extendidos (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2.
+        <translation>No se pudo guardar «%1»: %2.
 
 No se escribió nada; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>No se pudo guardar %1: %2. No se escribió nada.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>No se pudo guardar «%1»: %2. No se escribió nada.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2
+        <translation>No se pudo guardar «%1»: %2
 
 El archivo del disco no se modificó; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>No se pudo guardar %1: %2 El archivo del disco no se modificó.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>No se pudo guardar «%1»: %2 El archivo del disco no se modificó.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>No se pudo guardar %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>No se pudo guardar «%1»: %2
 
-El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en %3; el script sigue en el editor.</translation>
+El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en «%3»; el script sigue en el editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>No se pudo guardar %1: %2 El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>No se pudo guardar «%1»: %2 El archivo tiene otros nombres (enlaces duros), así que se escribió en su sitio, y su texto anterior no se pudo restaurar: el texto anterior se conserva en «%3».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>No se pudo abrir %1: %2
+        <translation>No se pudo abrir «%1»: %2
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>No se pudo abrir %1: está en otro equipo, %2, y solo se pueden añadir archivos de este equipo.
+        <translation>No se pudo abrir «%1»: está en otro equipo, «%2», y solo se pueden añadir archivos de este equipo.
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Algunos caracteres de %1 no eran texto válido en la codificación del sistema (%2): una vez sustituidos, no se pueden volver a guardar como estaban.
+        <translation>Algunos caracteres de «%1» no eran texto válido en la codificación del sistema (%2): una vez sustituidos, no se pueden volver a guardar como estaban.
 
 ¿Añadirlo con esos caracteres sustituidos por «�»?</translation>
     </message>
@@ -697,10 +747,10 @@ Save anyway?</source>
 ¿Guardar de todos modos?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>El valor de Pasos %1 está fuera de rango.
+        <translation>El valor de Pasos «%1» está fuera de rango.
 
 Pasos debe ser un número de -32768 a 32767.</translation>
     </message>
@@ -729,18 +779,18 @@ The script was not changed.</source>
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>No hay memoria suficiente para abrir %1.
+        <translation>No hay memoria suficiente para abrir «%1».
 
 El script no se modificó.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>No hay memoria suficiente para guardar %1.
+        <translation>No hay memoria suficiente para guardar «%1».
 
 El archivo del disco no se modificó; el script sigue en el editor.</translation>
     </message>
@@ -761,52 +811,52 @@ El archivo del disco no se modificó; el script sigue en el editor.</translation
         <translation>no se puede conectar con la pantalla: no hay ninguna definida (DISPLAY está vacía); --create y --help funcionan sin ella.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>no se puede conectar con la pantalla %1: ningún sistema de ventanas responde allí; --create y --help funcionan sin ella.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>no se puede conectar con la pantalla «%1»: ningún sistema de ventanas responde allí; --create y --help funcionan sin ella.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>el sistema de ventanas no pudo arrancar: %1 --create y --help funcionan sin él.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>No existe el patrón %1: los patrones son cycle, wave, sweep y random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>No existe el patrón «%1»: los patrones son cycle, wave, sweep y random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>El valor %2 de --%1 no es texto en la codificación del sistema (%3): los bytes mostrados como «�» no son caracteres en ella.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>El valor «%2» de --%1 no es texto en la codificación del sistema (%3): los bytes mostrados como «�» no son caracteres en ella.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Los colores %1 no son una lista de cifras de color: indica una o más de 0 a 9, como 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Los colores «%1» no son una lista de cifras de color: indica una o más de 0 a 9, como 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>La semilla %1 no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>La semilla «%1» no es un número entero de 0 a 4294967295 escrito con las cifras 0 a 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3
+        <translation>Se guardó «%1», pero la copia de su texto anterior que está a su lado, «%2», no se pudo eliminar: %3
 
 El archivo contiene el script; elimina esa copia tú mismo.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>Se guardó %1, pero la copia de su texto anterior que está a su lado, %2, no se pudo eliminar: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>Se guardó «%1», pero la copia de su texto anterior que está a su lado, «%2», no se pudo eliminar: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2
+        <translation>Se guardó «%1», pero su carpeta no se pudo sincronizar con el disco: %2
 
 El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>Se guardó %1, pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Se guardó «%1», pero su carpeta no se pudo sincronizar con el disco: %2 No se sabe si el guardado sobreviviría ahora a un corte de luz.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -817,8 +867,8 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <translation>es el descriptor %1, que el programa no recibió al iniciarse</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create no abre archivos, y %1 no es una opción.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create no abre archivos, y «%1» no es una opción.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -837,8 +887,8 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <translation>El valor de --%1 contiene un salto de línea u otro carácter de control, que una línea del script no puede contener.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>El valor %1 de --steps no empieza por un número: Pasos debe ser un número de -32768 a 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>El valor «%1» de --steps no empieza por un número: Pasos debe ser un número de -32768 a 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

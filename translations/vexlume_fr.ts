@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Write a script without opening the window: what Create script and Save As write from an empty editor.</source>
-        <translation>Écrire un script sans ouvrir la fenêtre : ce qu’écrivent « Créer le script » et « Enregistrer sous » depuis un éditeur vide.</translation>
+        <translation>Écrire un script sans ouvrir la fenêtre&#xa0;: ce qu’écrivent «&#xa0;Créer le script&#xa0;» et «&#xa0;Enregistrer sous&#xa0;» depuis un éditeur vide.</translation>
     </message>
     <message>
         <source>The clan tag (%1).</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>The file to write; standard output without it or with -.</source>
-        <translation>Le fichier à écrire ; la sortie standard sans lui ou avec -.</translation>
+        <translation>Le fichier à écrire&#x202f;; la sortie standard sans lui ou avec -.</translation>
     </message>
     <message>
         <source>Colour every name by a pattern, as Colour names does: cycle, wave, sweep or random.</source>
-        <translation>Colorer chaque nom selon un motif, comme « Colorer les noms » : cycle, wave, sweep ou random.</translation>
+        <translation>Colorer chaque nom selon un motif, comme «&#xa0;Colorer les noms&#xa0;»&#xa0;: cycle, wave, sweep ou random.</translation>
     </message>
     <message>
         <source>The colour digits of the pattern, in order (1234567).</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>For the random pattern: the same seed gives the same script (a seed of its own).</source>
-        <translation>Pour le motif random : la même graine donne le même script (une graine à lui).</translation>
+        <translation>Pour le motif random&#xa0;: la même graine donne le même script (sinon une graine au hasard).</translation>
     </message>
     <message>
         <source>Writes flashing-name scripts for the game&apos;s console.</source>
@@ -57,14 +57,60 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide des options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::ColourNamesDialog</name>
     <message>
         <source>Colours: none</source>
-        <translation>Couleurs : aucune</translation>
+        <translation>Couleurs&#xa0;: aucune</translation>
     </message>
     <message>
         <source>Colours: %1</source>
-        <translation>Couleurs : %1</translation>
+        <translation>Couleurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Colour names</source>
@@ -270,26 +316,30 @@
     </message>
     <message>
         <source>Created By: %1</source>
-        <translation>Créé par : %1</translation>
+        <translation>Créé par&#xa0;: %1</translation>
     </message>
     <message>
         <source>Email: %1</source>
-        <translation>Courriel : %1</translation>
+        <translation>Courriel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>vexlume::Form3</name>
     <message>
         <source>I made Vexlume 2 Flashing Name Maker not only for myself, but for everyone who wants a flashing name without all the work. Writing these scripts by hand takes a long time and gets frustrating fast. This program makes it easy: instead of typing a colour code such as ^3 by hand, you just click on a colour.</source>
-        <translation>J’ai fait Vexlume 2 Flashing Name Maker non seulement pour moi, mais pour tous ceux qui veulent un nom clignotant sans tout ce travail. Écrire ces scripts à la main prend longtemps et devient vite frustrant. Ce programme rend la chose facile : au lieu de taper à la main un code de couleur comme ^3, il suffit de cliquer sur une couleur.</translation>
+        <translation>J’ai fait Vexlume 2 Flashing Name Maker non seulement pour moi, mais pour tous ceux qui veulent un nom clignotant sans tout ce travail. Écrire ces scripts à la main prend longtemps et devient vite frustrant. Ce programme rend la chose facile&#xa0;: au lieu de taper à la main un code de couleur comme ^3, il suffit de cliquer sur une couleur.</translation>
     </message>
     <message>
         <source>Some might ask what does this do. It is a script maker for a flashing name: at the end of a map you press a key and your name quickly changes, flashing different colours on the scoreboard.</source>
-        <translation>Certains se demandent peut-être à quoi ça sert. C’est un créateur de scripts pour un nom clignotant : à la fin d’une carte, vous appuyez sur une touche et votre nom change vite, clignotant de différentes couleurs sur le tableau des scores.</translation>
+        <translation>Certains se demandent peut-être à quoi ça sert. C’est un créateur de scripts pour un nom clignotant&#xa0;: à la fin d’une carte, vous appuyez sur une touche et votre nom change vite, clignotant de différentes couleurs sur le tableau des scores.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Pour commencer – indiquez d’abord votre tag de clan, votre nom de jeu, les étapes et l’attente. Si vous n’êtes pas dans un clan, laissez simplement la case du clan vide. Les étapes sont le nombre de fois que votre nom clignote d’une autre couleur ; gardez à l’esprit que le tableau des scores à la fin de chaque carte ne reste affiché qu’un temps limité. L’attente est la durée pendant laquelle chaque nom reste affiché pendant qu’il change. Choisissez ensuite Édition-&gt;Créer le script et le script est écrit dans la zone de texte. Cliquez maintenant n’importe où dans un nom puis sur l’une des couleurs : le symbole de la couleur se place là où clignote le curseur. Si vous avez un problème, écrivez-moi à vx@example.com. Ceci est %1, et de nouvelles fonctions viendront peut-être plus tard.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Pour commencer – indiquez d’abord votre tag de clan, votre nom de jeu, les étapes et l’attente. Si vous n’êtes pas dans un clan, laissez simplement la case du clan vide. Les étapes sont le nombre de fois que votre nom clignote d’une autre couleur&#x202f;; gardez à l’esprit que le tableau des scores à la fin de chaque carte ne reste affiché qu’un temps limité. L’attente est la durée pendant laquelle chaque nom reste affiché pendant qu’il change. Choisissez ensuite Édition-&gt;Créer le script et le script est écrit dans la zone de texte. Cliquez maintenant n’importe où dans un nom puis sur l’une des couleurs&#xa0;: le symbole de la couleur se place là où clignote le curseur. Si vous avez un problème, écrivez-moi à vx@example.com. C’est la version %1, et de nouvelles fonctions viendront peut-être plus tard.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -316,7 +366,7 @@
     </message>
     <message>
         <source>No “set name” line to play.</source>
-        <translation>Aucune ligne « set name » à lire.</translation>
+        <translation>Aucune ligne «&#xa0;set name&#xa0;» à lire.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -421,7 +471,7 @@
         <source>There is no “set name” line to colour here.
 
 Select the lines to colour, or select nothing to colour every name of the script.</source>
-        <translation>Il n’y a ici aucune ligne « set name » à colorer.
+        <translation>Il n’y a ici aucune ligne «&#xa0;set name&#xa0;» à colorer.
 
 Sélectionnez les lignes à colorer, ou ne sélectionnez rien pour colorer tous les noms du script.</translation>
     </message>
@@ -435,7 +485,7 @@ Sélectionnez les lignes à colorer, ou ne sélectionnez rien pour colorer tous 
 Save them before the window closes?</source>
         <translation>Le script a des modifications qui n’ont pas été enregistrées.
 
-Les enregistrer avant que la fenêtre ne se ferme ?</translation>
+Les enregistrer avant que la fenêtre ne se ferme&#x202f;?</translation>
     </message>
     <message>
         <source>Adding the file to the script…</source>
@@ -455,7 +505,7 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>This code is inside “set name”: the game will not set this name. Ctrl+Z takes it back.</source>
-        <translation>Ce code est à l’intérieur de « set name » : le jeu ne prendra pas ce nom. Ctrl+Z l’annule.</translation>
+        <translation>Ce code est à l’intérieur de «&#xa0;set name&#xa0;»&#xa0;: le jeu ne prendra pas ce nom. Ctrl+Z l’annule.</translation>
     </message>
     <message numerus="yes">
         <source>%n characters (%1 shown)</source>
@@ -466,7 +516,7 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>%1, %2: %3 s at %4</source>
-        <translation>%1, %2 : %3 s à %4</translation>
+        <translation>%1, %2&#xa0;: %3&#xa0;s à %4</translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
@@ -492,57 +542,57 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     <message numerus="yes">
         <source>A whole pass, every letter in every colour, takes %n steps; the selection has %1, so no letter shows every colour.</source>
         <translation>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape ; la sélection en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes ; la sélection en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape&#x202f;; la sélection en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes&#x202f;; la sélection en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass, every letter in every colour, takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape ; la sélection en a %1.</numerusform>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes ; la sélection en a %1.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape&#x202f;; la sélection en a %1.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes&#x202f;; la sélection en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass, every letter in every colour, takes %n steps; the script has %1, so no letter shows every colour.</source>
         <translation>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape ; le script en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes ; le script en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape&#x202f;; le script en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes&#x202f;; le script en a %1, donc aucune lettre ne montre toutes les couleurs.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass, every letter in every colour, takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape ; le script en a %1.</numerusform>
-            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes ; le script en a %1.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étape&#x202f;; le script en a %1.</numerusform>
+            <numerusform>Un passage complet, chaque lettre dans chaque couleur, prend %n étapes&#x202f;; le script en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape ; la sélection en a %1.</numerusform>
-            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes ; la sélection en a %1.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; la sélection en a %1.</numerusform>
+            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; la sélection en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape ; le script en a %1.</numerusform>
-            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes ; le script en a %1.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; le script en a %1.</numerusform>
+            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; le script en a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape ; la sélection en a %1, donc %2.</numerusform>
-            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes ; la sélection en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; la sélection en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; la sélection en a %1, donc %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Un passage complet sur la %n lettre du premier nom prend %n étape ; le script en a %1, donc %2.</numerusform>
-            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes ; le script en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur l’unique lettre du premier nom prend %n étape&#x202f;; le script en a %1, donc %2.</numerusform>
+            <numerusform>Un passage complet sur les %n lettres du premier nom prend %n étapes&#x202f;; le script en a %1, donc %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -554,11 +604,11 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>Cycle uses %1: each name all in one colour, the next of the list at each step.</source>
-        <translation>Cycle utilise %1 : chaque nom tout d’une couleur, la suivante de la liste à chaque étape.</translation>
+        <translation>Cycle utilise %1&#xa0;: chaque nom tout d’une couleur, la suivante de la liste à chaque étape.</translation>
     </message>
     <message>
         <source>Random uses %1: each letter in one of them, never in the colour of the letter before it.</source>
-        <translation>Hasard utilise %1 : chaque lettre dans l’une d’elles, jamais dans la couleur de la lettre précédente.</translation>
+        <translation>Hasard utilise %1&#xa0;: chaque lettre dans l’une d’elles, jamais dans la couleur de la lettre précédente.</translation>
     </message>
     <message>
         <source>Wave uses %1, moved one letter on at each step.</source>
@@ -566,11 +616,11 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>Sweep needs two colours: with %1 alone, every letter is in it and none is lit.</source>
-        <translation>Balayage demande deux couleurs : avec %1 seule, chaque lettre est dans celle-ci et aucune n’est allumée.</translation>
+        <translation>Balayage demande deux couleurs&#xa0;: avec %1 seule, chaque lettre est dans celle-ci et aucune n’est allumée.</translation>
     </message>
     <message>
         <source>Sweep uses the first two colours, %1 and %2: one letter lit in the second, one letter on at each step.</source>
-        <translation>Balayage utilise les deux premières couleurs, %1 et %2 : une lettre allumée dans la seconde, une lettre plus loin à chaque étape.</translation>
+        <translation>Balayage utilise les deux premières couleurs, %1 et %2&#xa0;: une lettre allumée dans la seconde, une lettre plus loin à chaque étape.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -582,7 +632,7 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>c’est une socket, pas un fichier</translation>
+        <translation>c’est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
@@ -594,7 +644,7 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, the most Open reads</source>
-        <translation>il dépasse %1 Mo, le maximum que lit Ouvrir</translation>
+        <translation>il dépasse %1&#xa0;Mo, le maximum que lit Ouvrir</translation>
     </message>
     <message>
         <source>the file system took no more data</source>
@@ -605,12 +655,12 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
         <translation>il appartient à un autre propriétaire ou groupe, que le fichier enregistré n’a pas pu garder (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>son dossier %1 n’existe pas</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>son dossier %1 n’accepte aucun nouveau fichier, et un enregistrement y écrit d’abord le nouveau fichier (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» n’accepte aucun nouveau fichier, et un enregistrement y écrit d’abord le nouveau fichier (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -629,64 +679,64 @@ Les enregistrer avant que la fenêtre ne se ferme ?</translation>
         <translation>sa liste d’accès ou ses attributs étendus n’ont pas pu être gardés (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1 : %2.
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.
 
-Rien n’a été écrit ; le script est toujours dans l’éditeur.</translation>
+Rien n’a été écrit&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Impossible d’enregistrer %1 : %2. Rien n’a été écrit.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n’a été écrit.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1 : %2
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2
 
-Le fichier sur le disque n’a pas été modifié ; le script est toujours dans l’éditeur.</translation>
+Le fichier sur le disque n’a pas été modifié&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Impossible d’enregistrer %1 : %2 Le fichier sur le disque n’a pas été modifié.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2 Le fichier sur le disque n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Impossible d’enregistrer %1 : %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2
 
-Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis : l’ancien texte est gardé dans %3 ; le script est toujours dans l’éditeur.</translation>
+Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans «&#xa0;%3&#xa0;»&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Impossible d’enregistrer %1 : %2 Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis : l’ancien texte est gardé dans %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2 Le fichier a d’autres noms (liens physiques), il a donc été écrit sur place, et son ancien texte n’a pas pu être remis&#xa0;: l’ancien texte est gardé dans «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Impossible d’ouvrir %1 : %2
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Impossible d’ouvrir %1 : il se trouve sur un autre ordinateur, %2, et seuls les fichiers de cet ordinateur peuvent être ajoutés.
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: il se trouve sur un autre ordinateur, «&#xa0;%2&#xa0;», et seuls les fichiers de cet ordinateur peuvent être ajoutés.
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Certains caractères de %1 n’étaient pas du texte valide dans l’encodage du système (%2) : remplacés, ils ne pourront pas être réenregistrés tels qu’ils étaient.
+        <translation>Certains caractères de «&#xa0;%1&#xa0;» n’étaient pas du texte valide dans l’encodage du système (%2)&#xa0;: remplacés, ils ne pourront pas être réenregistrés tels qu’ils étaient.
 
-L’ajouter avec ces caractères remplacés par « � » ?</translation>
+L’ajouter avec ces caractères remplacés par «&#xa0;�&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>Some characters of the script cannot be written in the system&apos;s encoding (%1) and would be lost.
@@ -694,13 +744,13 @@ L’ajouter avec ces caractères remplacés par « � » ?</translation>
 Save anyway?</source>
         <translation>Certains caractères du script ne peuvent pas être écrits dans l’encodage du système (%1) et seraient perdus.
 
-Enregistrer quand même ?</translation>
+Enregistrer quand même&#x202f;?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>La valeur d’Étapes %1 est hors limites.
+        <translation>La valeur «&#xa0;%1&#xa0;» du champ Étapes est hors limites.
 
 Étapes doit être un nombre de -32768 à 32767.</translation>
     </message>
@@ -708,7 +758,7 @@ Steps must be a number from -32768 to 32767.</source>
         <source>This script would be too large for the editor: one Create script writes at most %1 characters.
 
 Use fewer steps or a shorter clan tag, name or wait.</source>
-        <translation>Ce script serait trop grand pour l’éditeur : un « Créer le script » écrit au plus %1 caractères.
+        <translation>Ce script serait trop grand pour l’éditeur&#xa0;: un «&#xa0;Créer le script&#xa0;» écrit au plus %1 caractères.
 
 Utilisez moins d’étapes ou un tag de clan, un nom ou une attente plus courts.</translation>
     </message>
@@ -716,7 +766,7 @@ Utilisez moins d’étapes ou un tag de clan, un nom ou une attente plus courts.
         <source>The script would be too large: it holds at most %1 characters.
 
 Save it and clear the editor, or add less at a time.</source>
-        <translation>Le script serait trop grand : il contient au plus %1 caractères.
+        <translation>Le script serait trop grand&#xa0;: il contient au plus %1 caractères.
 
 Enregistrez-le et videz l’éditeur, ou ajoutez moins à la fois.</translation>
     </message>
@@ -729,20 +779,20 @@ The script was not changed.</source>
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Il n’y a pas assez de mémoire pour ouvrir %1.
+        <translation>Il n’y a pas assez de mémoire pour ouvrir «&#xa0;%1&#xa0;».
 
 Le script n’a pas été modifié.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Il n’y a pas assez de mémoire pour enregistrer %1.
+        <translation>Il n’y a pas assez de mémoire pour enregistrer «&#xa0;%1&#xa0;».
 
-Le fichier sur le disque n’a pas été modifié ; le script est toujours dans l’éditeur.</translation>
+Le fichier sur le disque n’a pas été modifié&#x202f;; le script est toujours dans l’éditeur.</translation>
     </message>
     <message>
         <source>the program was ended by %1</source>
@@ -750,7 +800,7 @@ Le fichier sur le disque n’a pas été modifié ; le script est toujours dans 
     </message>
     <message>
         <source>Could not write the script to standard output: %1</source>
-        <translation>Impossible d’écrire le script sur la sortie standard : %1</translation>
+        <translation>Impossible d’écrire le script sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Some characters of the script cannot be written in the system&apos;s encoding (%1). Nothing was written.</source>
@@ -758,67 +808,67 @@ Le fichier sur le disque n’a pas été modifié ; le script est toujours dans 
     </message>
     <message>
         <source>cannot connect to the display: none is set (DISPLAY is empty); --create and --help work without one.</source>
-        <translation>impossible de se connecter à l’affichage : aucun n’est défini (DISPLAY est vide) ; --create et --help fonctionnent sans.</translation>
+        <translation>impossible de se connecter à l’affichage&#xa0;: aucun n’est défini (DISPLAY est vide)&#x202f;; --create et --help fonctionnent sans.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>impossible de se connecter à l’affichage %1 : aucun système de fenêtres n’y répond ; --create et --help fonctionnent sans.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»&#xa0;: aucun système de fenêtres n’y répond&#x202f;; --create et --help fonctionnent sans.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
-        <translation>le système de fenêtres n’a pas pu démarrer : %1 --create et --help fonctionnent sans.</translation>
+        <translation>le système de fenêtres n’a pas pu démarrer&#xa0;: %1 --create et --help fonctionnent sans.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Il n’y a pas de motif %1 : les motifs sont cycle, wave, sweep et random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Il n’y a pas de motif «&#xa0;%1&#xa0;»&#xa0;: les motifs sont cycle, wave, sweep et random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>La valeur %2 de --%1 n’est pas du texte dans l’encodage du système (%3) : les octets affichés comme « � » n’y sont pas des caractères.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>La valeur «&#xa0;%2&#xa0;» de --%1 n’est pas du texte dans l’encodage du système (%3)&#xa0;: les octets affichés comme «&#xa0;�&#xa0;» n’y sont pas des caractères.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Les couleurs %1 ne sont pas une liste de chiffres de couleur : donnez-en un ou plusieurs de 0 à 9, comme 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Les couleurs «&#xa0;%1&#xa0;» ne sont pas une liste de chiffres de couleur&#xa0;: donnez-en un ou plusieurs de 0 à 9, comme 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>La graine %1 n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>La graine «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à 4294967295 écrit avec les chiffres 0 à 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée : %3
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la copie de son ancien texte à côté, «&#xa0;%2&#xa0;», n’a pas pu être supprimée&#xa0;: %3
 
-Le fichier contient le script ; supprimez vous-même cette copie.</translation>
+Le fichier contient le script&#x202f;; supprimez vous-même cette copie.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 a été enregistré, mais la copie de son ancien texte à côté, %2, n’a pas pu être supprimée : %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la copie de son ancien texte à côté, «&#xa0;%2&#xa0;», n’a pas pu être supprimée&#xa0;: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque : %2
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2
 
 Le fichier contient le script, mais on ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque : %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n’a pas pu être synchronisé sur le disque&#xa0;: %2 On ne sait pas si l’enregistrement survivrait maintenant à une coupure de courant.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
-        <translation>%1, %2 : %3 min %4 s à %5</translation>
+        <translation>%1, %2&#xa0;: %3&#xa0;min %4&#xa0;s à %5</translation>
     </message>
     <message>
         <source>it names the descriptor %1, which the program was not started with</source>
         <translation>c’est le descripteur %1, que le programme n’a pas reçu à son démarrage</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create n’ouvre aucun fichier, et %1 n’est pas une option.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create n’ouvre aucun fichier, et «&#xa0;%1&#xa0;» n’est pas une option.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -837,20 +887,20 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
         <translation>La valeur de --%1 contient un saut de ligne ou un autre caractère de contrôle, qu’une ligne du script ne peut pas contenir.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>La valeur %1 de --steps ne commence pas par un nombre : Étapes doit être un nombre de -32768 à 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>La valeur «&#xa0;%1&#xa0;» de --steps ne commence pas par un nombre&#xa0;: Étapes doit être un nombre de -32768 à 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>
-        <translation>La valeur de --output est vide : indiquez un nom de fichier, ou - pour la sortie standard.</translation>
+        <translation>La valeur de --output est vide&#xa0;: indiquez un nom de fichier, ou - pour la sortie standard.</translation>
     </message>
     <message>
         <source>Try ‘%1 --help’ for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>This code is inside “wait”: the game will not wait as this line says. Ctrl+Z takes it back.</source>
-        <translation>Ce code est à l’intérieur de « wait » : le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
+        <translation>Ce code est à l’intérieur de «&#xa0;wait&#xa0;»&#xa0;: le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
     </message>
     <message>
         <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The wait of each step (%1).</source>
-        <translation>Czekanie w każdym kroku (%1).</translation>
+        <translation>Odstęp każdego kroku (%1).</translation>
     </message>
     <message>
         <source>The file to write; standard output without it or with -.</source>
@@ -57,6 +57,52 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami właściwymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::ColourNamesDialog</name>
     <message>
         <source>Colours: none</source>
@@ -84,11 +130,11 @@
     </message>
     <message>
         <source>Sweep</source>
-        <translation>Przebieg</translation>
+        <translation>Biegnące światło</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Losowo</translation>
+        <translation>Losowy</translation>
     </message>
     <message>
         <source>Colours, in order (a click adds one)</source>
@@ -230,7 +276,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Czekanie</translation>
+        <translation>Odstęp</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -266,7 +312,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Migający Nick                    Kreator Skryptów</translation>
+        <translation>Vexlume Kreator skryptów                    migającego nicku</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -275,6 +321,10 @@
     <message>
         <source>Email: %1</source>
         <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
     </message>
 </context>
 <context>
@@ -288,8 +338,8 @@
         <translation>Ktoś może zapytać, co to robi. To kreator skryptów migającego nicku: na końcu mapy naciskasz klawisz, a twój nick szybko się zmienia, migając różnymi kolorami na tablicy wyników.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Na początek – najpierw ustaw tag klanu, swój nick w grze, kroki i czekanie. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Czekanie to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest %1, a nowe funkcje mogą pojawić się później.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Na początek ustaw tag klanu, swój nick w grze, kroki i odstęp. Jeśli nie jesteś w klanie, zostaw pole klanu puste. Kroki to liczba razy, ile twój nick mignie innym kolorem; pamiętaj, że tablica wyników na końcu każdej mapy jest widoczna tylko przez ograniczony czas. Odstęp to, jak długo każdy nick zostaje, gdy się zmienia. Potem wybierz Edycja-&gt;Utwórz skrypt, a skrypt zostanie wpisany do pola tekstowego. Teraz kliknij w dowolne miejsce nicku, a potem jeden z kolorów: symbol koloru trafi tam, gdzie miga kursor. Jeśli masz jakiś problem, napisz do mnie na vx@example.com. To jest wersja %1, a nowe funkcje mogą pojawić się później.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -571,7 +621,7 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Random uses %1: each letter in one of them, never in the colour of the letter before it.</source>
-        <translation>Losowo używa %1: każda litera w jednym z nich, nigdy w kolorze litery przed nią.</translation>
+        <translation>Wzór „Losowy” używa %1: każda litera w jednym z nich, nigdy w kolorze litery przed nią.</translation>
     </message>
     <message>
         <source>Wave uses %1, moved one letter on at each step.</source>
@@ -579,11 +629,11 @@ Zapisać je przed zamknięciem okna?</translation>
     </message>
     <message>
         <source>Sweep needs two colours: with %1 alone, every letter is in it and none is lit.</source>
-        <translation>Przebieg potrzebuje dwóch kolorów: z samym %1 każda litera jest w nim i żadna nie świeci.</translation>
+        <translation>Biegnące światło potrzebuje dwóch kolorów: z samym %1 każda litera jest w nim i żadna nie świeci.</translation>
     </message>
     <message>
         <source>Sweep uses the first two colours, %1 and %2: one letter lit in the second, one letter on at each step.</source>
-        <translation>Przebieg używa dwóch pierwszych kolorów, %1 i %2: jedna litera świeci w drugim, w każdym kroku o jedną literę dalej.</translation>
+        <translation>Biegnące światło używa dwóch pierwszych kolorów, %1 i %2: jedna litera świeci w drugim, w każdym kroku o jedną literę dalej.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -618,12 +668,12 @@ Zapisać je przed zamknięciem okna?</translation>
         <translation>należy do innego właściciela lub grupy, których zapisany plik nie mógł zachować (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>jego folder %1 nie istnieje</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>jego folder „%1” nie istnieje</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>jego folder %1 nie przyjmuje nowych plików, a zapis najpierw tam zapisuje nowy plik (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>jego folder „%1” nie przyjmuje nowych plików, a zapis najpierw tam zapisuje nowy plik (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -642,62 +692,62 @@ Zapisać je przed zamknięciem okna?</translation>
         <translation>nie udało się zachować jego listy dostępu lub atrybutów rozszerzonych (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2.
+        <translation>Nie udało się zapisać „%1”: %2.
 
 Nic nie zostało zapisane; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Nie udało się zapisać %1: %2. Nic nie zostało zapisane.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Nie udało się zapisać „%1”: %2. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2
+        <translation>Nie udało się zapisać „%1”: %2
 
 Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Nie udało się zapisać %1: %2 Plik na dysku nie został zmieniony.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Nie udało się zapisać „%1”: %2 Plik na dysku nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Nie udało się zapisać %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Nie udało się zapisać „%1”: %2
 
-Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w %3; skrypt jest nadal w edytorze.</translation>
+Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w „%3”; skrypt jest nadal w edytorze.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Nie udało się zapisać %1: %2 Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Nie udało się zapisać „%1”: %2 Plik ma inne nazwy (dowiązania twarde), więc został zapisany na miejscu, a jego starego tekstu nie udało się przywrócić: stary tekst jest zachowany w „%3”.</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Nie udało się otworzyć %1: %2
+        <translation>Nie udało się otworzyć „%1”: %2
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Nie udało się otworzyć %1: jest na innym komputerze, %2, a dodać można tylko pliki tego komputera.
+        <translation>Nie udało się otworzyć „%1”: jest na innym komputerze, „%2”, a dodać można tylko pliki tego komputera.
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Niektóre znaki %1 nie były poprawnym tekstem w kodowaniu systemu (%2): po zastąpieniu nie da się ich zapisać z powrotem tak, jak były.
+        <translation>Niektóre znaki „%1” nie były poprawnym tekstem w kodowaniu systemu (%2): po zastąpieniu nie da się ich zapisać z powrotem tak, jak były.
 
 Dodać plik z tymi znakami zastąpionymi przez „�”?</translation>
     </message>
@@ -710,10 +760,10 @@ Save anyway?</source>
 Zapisać mimo to?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Wartość Kroki %1 jest poza zakresem.
+        <translation>Wartość pola Kroki „%1” jest poza zakresem.
 
 Kroki muszą być liczbą od -32768 do 32767.</translation>
     </message>
@@ -723,7 +773,7 @@ Kroki muszą być liczbą od -32768 do 32767.</translation>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Ten skrypt byłby za duży dla edytora: jedno „Utwórz skrypt” zapisuje najwyżej %1 znaków.
 
-Użyj mniej kroków albo krótszego tagu klanu, nicku lub czekania.</translation>
+Użyj mniej kroków albo krótszego tagu klanu, nicku lub odstępu.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.
@@ -742,18 +792,18 @@ The script was not changed.</source>
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Za mało pamięci, by otworzyć %1.
+        <translation>Za mało pamięci, by otworzyć „%1”.
 
 Skrypt nie został zmieniony.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Za mało pamięci, by zapisać %1.
+        <translation>Za mało pamięci, by zapisać „%1”.
 
 Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
     </message>
@@ -774,52 +824,52 @@ Plik na dysku nie został zmieniony; skrypt jest nadal w edytorze.</translation>
         <translation>nie można połączyć się z ekranem: żaden nie jest ustawiony (DISPLAY jest puste); --create i --help działają bez niego.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>nie można połączyć się z ekranem %1: żaden system okien tam nie odpowiada; --create i --help działają bez niego.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>nie można połączyć się z ekranem „%1”: żaden system okien tam nie odpowiada; --create i --help działają bez niego.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>nie udało się uruchomić systemu okien: %1 --create i --help działają bez niego.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Nie ma wzoru %1: wzory to cycle, wave, sweep i random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Nie ma wzoru „%1”: wzory to cycle, wave, sweep i random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Wartość %2 opcji --%1 nie jest tekstem w kodowaniu systemu (%3): bajty pokazane jako „�” nie są w nim znakami.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Wartość „%2” opcji --%1 nie jest tekstem w kodowaniu systemu (%3): bajty pokazane jako „�” nie są w nim znakami.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Kolory %1 nie są listą cyfr kolorów: podaj jedną lub więcej od 0 do 9, np. 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Kolory „%1” nie są listą cyfr kolorów: podaj jedną lub więcej od 0 do 9, np. 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Ziarno %1 nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Ziarno „%1” nie jest liczbą całkowitą od 0 do 4294967295 zapisaną cyframi od 0 do 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3
+        <translation>Zapisano „%1”, ale nie udało się usunąć kopii jego starego tekstu obok, „%2”: %3
 
 Plik zawiera skrypt; usuń tę kopię samodzielnie.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>Zapisano %1, ale nie udało się usunąć kopii jego starego tekstu obok, %2: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>Zapisano „%1”, ale nie udało się usunąć kopii jego starego tekstu obok, „%2”: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2
+        <translation>Zapisano „%1”, ale nie udało się zsynchronizować jego folderu z dyskiem: %2
 
 Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>Zapisano %1, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>Zapisano „%1”, ale nie udało się zsynchronizować jego folderu z dyskiem: %2 Nie wiadomo, czy zapis przetrwałby teraz awarię zasilania.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -830,8 +880,8 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <translation>to deskryptor %1, którego program nie otrzymał przy uruchomieniu</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create nie otwiera plików, a %1 nie jest opcją.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create nie otwiera plików, a „%1” nie jest opcją.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -850,8 +900,8 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <translation>Wartość opcji --%1 zawiera znak nowego wiersza lub inny znak sterujący, którego wiersz skryptu nie może zawierać.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Wartość %1 opcji --steps nie zaczyna się od liczby: Kroki muszą być liczbą od -32768 do 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Wartość „%1” opcji --steps nie zaczyna się od liczby: Kroki muszą być liczbą od -32768 do 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

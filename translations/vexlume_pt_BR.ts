@@ -57,6 +57,52 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda das opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::ColourNamesDialog</name>
     <message>
         <source>Colours: none</source>
@@ -210,7 +256,7 @@
     </message>
     <message>
         <source>Banner</source>
-        <translation>Faixa</translation>
+        <translation>Banner</translation>
     </message>
     <message>
         <source>Vexlume Script Maker Options</source>
@@ -266,7 +312,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Nome Piscante                    Criador de Scripts</translation>
+        <translation>Vexlume Criador de scripts                    de nome piscante</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -275,6 +321,10 @@
     <message>
         <source>Email: %1</source>
         <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -288,8 +338,8 @@
         <translation>Alguém pode perguntar o que isto faz. É um criador de scripts para um nome piscante: no fim de um mapa você aperta uma tecla e seu nome muda rápido, piscando em cores diferentes no placar.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Para começar – primeiro defina a tag do seu clã, seu nome no jogo, os passos e a espera. Se você não está em um clã, deixe o campo do clã em branco. Os passos são quantas vezes seu nome pisca em outra cor; lembre que o placar no fim de cada mapa só fica na tela por um tempo limitado. A espera é quanto tempo cada nome fica enquanto vai mudando. Depois escolha Editar-&gt;Criar script e o script é escrito na caixa de texto. Agora clique em qualquer lugar de um nome e clique em uma das cores: o símbolo da cor vai para onde está o cursor piscando. Se tiver algum problema, escreva para vx@example.com. Esta é a %1, e novos recursos podem vir mais tarde.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Para começar – primeiro defina a tag do seu clã, seu nome no jogo, os passos e a espera. Se você não está em um clã, deixe o campo do clã em branco. Os passos são quantas vezes seu nome pisca em outra cor; lembre que o placar no fim de cada mapa só fica na tela por um tempo limitado. A espera é quanto tempo cada nome fica enquanto vai mudando. Depois escolha Editar-&gt;Criar script e o script é escrito na caixa de texto. Agora clique em qualquer lugar de um nome e clique em uma das cores: o símbolo da cor vai para onde está o cursor piscando. Se tiver algum problema, escreva para vx@example.com. Esta é a versão %1, e novos recursos podem vir mais tarde.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -403,7 +453,7 @@
     </message>
     <message>
         <source>add the dropped text</source>
-        <translation>adicionar o texto solto</translation>
+        <translation>adicionar o texto arrastado</translation>
     </message>
     <message>
         <source>create the script</source>
@@ -520,28 +570,28 @@ Salvá-las antes de a janela fechar?</translation>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; a seleção tem %1.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; a seleção tem %1.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; a seleção tem %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; o script tem %1.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; o script tem %1.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; o script tem %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the selection has %1, so %2.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; a seleção tem %1, então %2.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; a seleção tem %1, então %2.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; a seleção tem %1, então %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A whole pass over the %n letters of the first name takes %n steps; the script has %1, so %2.</source>
         <translation>
-            <numerusform>Uma passagem completa pela %n letra do primeiro nome leva %n passo; o script tem %1, então %2.</numerusform>
+            <numerusform>Uma passagem completa pela única letra do primeiro nome leva %n passo; o script tem %1, então %2.</numerusform>
             <numerusform>Uma passagem completa pelas %n letras do primeiro nome leva %n passos; o script tem %1, então %2.</numerusform>
         </translation>
     </message>
@@ -605,12 +655,12 @@ Salvá-las antes de a janela fechar?</translation>
         <translation>pertence a outro dono ou grupo, que o arquivo salvo não pôde manter (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>a pasta dele, %1, não existe</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>a pasta dele, “%1”, não existe</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>a pasta dele, %1, não aceita arquivos novos, e salvar escreve primeiro o arquivo novo lá (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>a pasta dele, “%1”, não aceita arquivos novos, e salvar escreve primeiro o arquivo novo lá (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -629,62 +679,62 @@ Salvá-las antes de a janela fechar?</translation>
         <translation>a lista de acesso ou os atributos estendidos dele não puderam ser mantidos (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Não foi possível salvar %1: %2.
+        <translation>Não foi possível salvar “%1”: %2.
 
 Nada foi escrito; o script continua no editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Não foi possível salvar %1: %2. Nada foi escrito.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Não foi possível salvar “%1”: %2. Nada foi escrito.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Não foi possível salvar %1: %2
+        <translation>Não foi possível salvar “%1”: %2
 
 O arquivo no disco não foi alterado; o script continua no editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Não foi possível salvar %1: %2 O arquivo no disco não foi alterado.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Não foi possível salvar “%1”: %2 O arquivo no disco não foi alterado.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Não foi possível salvar %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Não foi possível salvar “%1”: %2
 
-O arquivo tem outros nomes (links físicos), então foi escrito no lugar, e o texto antigo não pôde ser restaurado: o texto antigo está guardado em %3; o script continua no editor.</translation>
+O arquivo tem outros nomes (links físicos), então foi escrito no lugar, e o texto antigo não pôde ser restaurado: o texto antigo está guardado em “%3”; o script continua no editor.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Não foi possível salvar %1: %2 O arquivo tem outros nomes (links físicos), então foi escrito no lugar, e o texto antigo não pôde ser restaurado: o texto antigo está guardado em %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Não foi possível salvar “%1”: %2 O arquivo tem outros nomes (links físicos), então foi escrito no lugar, e o texto antigo não pôde ser restaurado: o texto antigo está guardado em “%3”.</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Não foi possível abrir %1: %2
+        <translation>Não foi possível abrir “%1”: %2
 
 O script não foi alterado.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Não foi possível abrir %1: ele está em outro computador, %2, e só arquivos deste computador podem ser adicionados.
+        <translation>Não foi possível abrir “%1”: ele está em outro computador, “%2”, e só arquivos deste computador podem ser adicionados.
 
 O script não foi alterado.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Alguns caracteres de %1 não eram texto válido na codificação do sistema (%2): substituídos, não podem ser salvos de volta como eram.
+        <translation>Alguns caracteres de “%1” não eram texto válido na codificação do sistema (%2): substituídos, não podem ser salvos de volta como eram.
 
 Adicionar com esses caracteres substituídos por “�”?</translation>
     </message>
@@ -697,10 +747,10 @@ Save anyway?</source>
 Salvar mesmo assim?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>O valor de Passos %1 está fora do intervalo.
+        <translation>O valor de Passos “%1” está fora do intervalo.
 
 Passos deve ser um número de -32768 a 32767.</translation>
     </message>
@@ -729,18 +779,18 @@ The script was not changed.</source>
 O script não foi alterado.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Não há memória suficiente para abrir %1.
+        <translation>Não há memória suficiente para abrir “%1”.
 
 O script não foi alterado.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Não há memória suficiente para salvar %1.
+        <translation>Não há memória suficiente para salvar “%1”.
 
 O arquivo no disco não foi alterado; o script continua no editor.</translation>
     </message>
@@ -761,52 +811,52 @@ O arquivo no disco não foi alterado; o script continua no editor.</translation>
         <translation>não é possível conectar à tela: nenhuma está definida (DISPLAY está vazia); --create e --help funcionam sem ela.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>não é possível conectar à tela %1: nenhum sistema de janelas responde lá; --create e --help funcionam sem ela.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>não é possível conectar à tela “%1”: nenhum sistema de janelas responde lá; --create e --help funcionam sem ela.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>o sistema de janelas não pôde iniciar: %1 --create e --help funcionam sem ele.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Não existe o padrão %1: os padrões são cycle, wave, sweep e random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Não existe o padrão “%1”: os padrões são cycle, wave, sweep e random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>O valor %2 de --%1 não é texto na codificação do sistema (%3): os bytes mostrados como “�” não são caracteres nela.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>O valor “%2” de --%1 não é texto na codificação do sistema (%3): os bytes mostrados como “�” não são caracteres nela.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>As cores %1 não são uma lista de dígitos de cor: informe um ou mais de 0 a 9, como 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>As cores “%1” não são uma lista de dígitos de cor: informe um ou mais de 0 a 9, como 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>A semente %1 não é um número inteiro de 0 a 4294967295 escrito com os dígitos 0 a 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>A semente “%1” não é um número inteiro de 0 a 4294967295 escrito com os dígitos 0 a 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 foi salvo, mas a cópia do texto antigo ao lado dele, %2, não pôde ser removida: %3
+        <translation>“%1” foi salvo, mas a cópia do texto antigo ao lado dele, “%2”, não pôde ser removida: %3
 
 O arquivo contém o script; remova essa cópia você mesmo.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 foi salvo, mas a cópia do texto antigo ao lado dele, %2, não pôde ser removida: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>“%1” foi salvo, mas a cópia do texto antigo ao lado dele, “%2”, não pôde ser removida: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2
+        <translation>“%1” foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2
 
 O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2 Não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>“%1” foi salvo, mas a pasta dele não pôde ser sincronizada com o disco: %2 Não se sabe se o salvamento sobreviveria agora a uma queda de energia.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -817,8 +867,8 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
         <translation>é o descritor %1, que o programa não recebeu ao ser iniciado</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create não abre arquivos, e %1 não é uma opção.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create não abre arquivos, e “%1” não é uma opção.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -837,8 +887,8 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
         <translation>O valor de --%1 contém uma quebra de linha ou outro caractere de controle, que uma linha do script não pode conter.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>O valor %1 de --steps não começa com um número: Passos deve ser um número de -32768 a 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>O valor “%1” de --steps não começa com um número: Passos deve ser um número de -32768 a 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

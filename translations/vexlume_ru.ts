@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The wait of each step (%1).</source>
-        <translation>Ожидание каждого шага (%1).</translation>
+        <translation>Задержка каждого шага (%1).</translation>
     </message>
     <message>
         <source>The file to write; standard output without it or with -.</source>
@@ -57,6 +57,52 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Выводит справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Выводит справку, включая параметры Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Выводит сведения о версии.</translation>
+    </message>
+</context>
+<context>
+    <name>QsciScintilla</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
     <name>vexlume::ColourNamesDialog</name>
     <message>
         <source>Colours: none</source>
@@ -88,7 +134,7 @@
     </message>
     <message>
         <source>Random</source>
-        <translation>Случайно</translation>
+        <translation>Случайный</translation>
     </message>
     <message>
         <source>Colours, in order (a click adds one)</source>
@@ -154,7 +200,7 @@
     <name>vexlume::Form1</name>
     <message>
         <source>Vexlume 2 Flashing Name Script Maker</source>
-        <translation>Vexlume 2 Создатель скриптов мигающего имени</translation>
+        <translation>Vexlume 2 Генератор скриптов мигающего имени</translation>
     </message>
     <message>
         <source>Script</source>
@@ -206,7 +252,7 @@
     </message>
     <message>
         <source>Play script</source>
-        <translation>Проиграть скрипт</translation>
+        <translation>Воспроизвести скрипт</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -230,7 +276,7 @@
     </message>
     <message>
         <source>Wait</source>
-        <translation>Пауза</translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Puts its code in at the caret</source>
@@ -266,7 +312,7 @@
     <message>
         <source>Vexlume Flashing Name                    Script Maker</source>
         <comment>spaces wrap the rest onto a second line</comment>
-        <translation>Vexlume Мигающее имя                    Создатель скриптов</translation>
+        <translation>Vexlume Мигающее имя                    Генератор скриптов</translation>
     </message>
     <message>
         <source>Created By: %1</source>
@@ -275,6 +321,10 @@
     <message>
         <source>Email: %1</source>
         <translation>Эл. почта: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
     </message>
 </context>
 <context>
@@ -288,8 +338,8 @@
         <translation>Кто-то спросит, что это делает. Это создатель скриптов для мигающего имени: в конце карты вы нажимаете клавишу, и ваше имя быстро меняется, мигая разными цветами на табло.</translation>
     </message>
     <message>
-        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is %1, and new features may come later.</source>
-        <translation>Для начала – сначала задайте тег клана, своё имя в игре, шаги и паузу. Если вы не в клане, просто оставьте поле клана пустым. Шаги – это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Пауза – это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это %1, и позже могут появиться новые функции.</translation>
+        <source>To Start - first set your clan tag, your game name, the steps and the wait. If you are not in a clan, just leave the clan box blank. The steps are how many times your name flashes a different colour; bear in mind that the scoreboard at the end of each map only stays up for a limited time. The wait is how long each name stays while it is switching. Then choose Edit-&gt;Create Script and the script is written into the text box. Now click anywhere in a name and click one of the colours: the colour symbol goes where the blinking cursor is. If you have any problems, write to me at vx@example.com. This is Version %1, and new features may come later.</source>
+        <translation>Для начала задайте тег клана, своё имя в игре, шаги и задержку. Если вы не в клане, просто оставьте поле клана пустым. Шаги — это сколько раз ваше имя мигнёт другим цветом; помните, что табло в конце каждой карты видно лишь ограниченное время. Задержка — это сколько держится каждое имя, пока оно меняется. Затем выберите Правка-&gt;Создать скрипт, и скрипт будет записан в текстовое поле. Теперь щёлкните в любом месте имени и затем по одному из цветов: символ цвета встанет туда, где мигает курсор. Если возникнут проблемы, пишите мне на vx@example.com. Это версия %1, и позже могут появиться новые функции.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -304,7 +354,7 @@
     <name>vexlume::PlayWindow</name>
     <message>
         <source>Play</source>
-        <translation>Проигрывание</translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>&amp;Frames per second</source>
@@ -316,7 +366,7 @@
     </message>
     <message>
         <source>No “set name” line to play.</source>
-        <translation>Нет строки «set name» для проигрывания.</translation>
+        <translation>Нет строки «set name» для воспроизведения.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -325,7 +375,7 @@
     <message>
         <source>Play</source>
         <comment>the button</comment>
-        <translation>Играть</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>&amp;Time to fit, in seconds</source>
@@ -395,7 +445,7 @@
     </message>
     <message>
         <source>Play script</source>
-        <translation>Проиграть скрипт</translation>
+        <translation>Воспроизвести скрипт</translation>
     </message>
     <message>
         <source>paste the text</source>
@@ -415,7 +465,7 @@
     </message>
     <message>
         <source>play the script</source>
-        <translation>проиграть скрипт</translation>
+        <translation>воспроизвести скрипт</translation>
     </message>
     <message>
         <source>There is no “set name” line to colour here.
@@ -567,11 +617,11 @@ Save them before the window closes?</source>
     </message>
     <message>
         <source>Cycle uses %1: each name all in one colour, the next of the list at each step.</source>
-        <translation>Цикл использует %1: каждое имя целиком в одном цвете, на каждом шаге следующем из списка.</translation>
+        <translation>Цикл использует %1: каждое имя целиком одного цвета, на каждом шаге — следующего по списку.</translation>
     </message>
     <message>
         <source>Random uses %1: each letter in one of them, never in the colour of the letter before it.</source>
-        <translation>Случайно использует %1: каждая буква в одном из них, но никогда в цвете предыдущей буквы.</translation>
+        <translation>Узор «Случайный» использует %1: каждая буква в одном из них, но никогда в цвете предыдущей буквы.</translation>
     </message>
     <message>
         <source>Wave uses %1, moved one letter on at each step.</source>
@@ -618,12 +668,12 @@ Save them before the window closes?</source>
         <translation>он принадлежит другому владельцу или группе, которых сохранённый файл не смог сохранить (%1)</translation>
     </message>
     <message>
-        <source>its folder %1 does not exist</source>
-        <translation>его папка %1 не существует</translation>
+        <source>its folder “%1” does not exist</source>
+        <translation>его папка «%1» не существует</translation>
     </message>
     <message>
-        <source>its folder %1 takes no new file, and a save writes the new file there first (%2)</source>
-        <translation>его папка %1 не принимает новых файлов, а при сохранении новый файл сначала пишется туда (%2)</translation>
+        <source>its folder “%1” takes no new file, and a save writes the new file there first (%2)</source>
+        <translation>его папка «%1» не принимает новых файлов, а при сохранении новый файл сначала пишется туда (%2)</translation>
     </message>
     <message>
         <source>another file took its place while it was being saved</source>
@@ -642,62 +692,62 @@ Save them before the window closes?</source>
         <translation>не удалось сохранить его список доступа или расширенные атрибуты (%1)</translation>
     </message>
     <message>
-        <source>Could not save %1: %2.
+        <source>Could not save “%1”: %2.
 
 Nothing was written; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2.
+        <translation>Не удалось сохранить «%1»: %2.
 
 Ничего не записано; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2. Nothing was written.</source>
-        <translation>Не удалось сохранить %1: %2. Ничего не записано.</translation>
+        <source>Could not save “%1”: %2. Nothing was written.</source>
+        <translation>Не удалось сохранить «%1»: %2. Ничего не записано.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2
+        <translation>Не удалось сохранить «%1»: %2
 
 Файл на диске не изменён; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file on disk was not changed.</source>
-        <translation>Не удалось сохранить %1: %2 Файл на диске не изменён.</translation>
+        <source>Could not save “%1”: %2 The file on disk was not changed.</source>
+        <translation>Не удалось сохранить «%1»: %2 Файл на диске не изменён.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2
+        <source>Could not save “%1”: %2
 
-The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3; the script is still in the editor.</source>
-        <translation>Не удалось сохранить %1: %2
+The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”; the script is still in the editor.</source>
+        <translation>Не удалось сохранить «%1»: %2
 
-У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в %3; скрипт по-прежнему в редакторе.</translation>
+У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в «%3»; скрипт по-прежнему в редакторе.</translation>
     </message>
     <message>
-        <source>Could not save %1: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in %3.</source>
-        <translation>Не удалось сохранить %1: %2 У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в %3.</translation>
+        <source>Could not save “%1”: %2 The file has other names (hard links), so it was written in place, and its old text could not be put back: the old text is kept in “%3”.</source>
+        <translation>Не удалось сохранить «%1»: %2 У файла есть другие имена (жёсткие ссылки), поэтому он записывался на месте, и его прежний текст не удалось вернуть: прежний текст сохранён в «%3».</translation>
     </message>
     <message>
-        <source>Could not open %1: %2
+        <source>Could not open “%1”: %2
 
 The script was not changed.</source>
-        <translation>Не удалось открыть %1: %2
+        <translation>Не удалось открыть «%1»: %2
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>Could not open %1: it is on another computer, %2, and only this computer&apos;s files can be added.
+        <source>Could not open “%1”: it is on another computer, “%2”, and only this computer&apos;s files can be added.
 
 The script was not changed.</source>
-        <translation>Не удалось открыть %1: он на другом компьютере, %2, а добавлять можно только файлы этого компьютера.
+        <translation>Не удалось открыть «%1»: он на другом компьютере, «%2», а добавлять можно только файлы этого компьютера.
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>Some characters of %1 were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
+        <source>Some characters of “%1” were not valid text in the system&apos;s encoding (%2): replaced, they cannot be saved back as they were.
 
 Add it with those characters replaced by “�”?</source>
-        <translation>Некоторые символы %1 не являются допустимым текстом в кодировке системы (%2): после замены их нельзя будет сохранить обратно как были.
+        <translation>Некоторые символы «%1» не являются допустимым текстом в кодировке системы (%2): после замены их нельзя будет сохранить обратно как были.
 
 Добавить файл, заменив эти символы на «�»?</translation>
     </message>
@@ -710,10 +760,10 @@ Save anyway?</source>
 Всё равно сохранить?</translation>
     </message>
     <message>
-        <source>The Steps value %1 is out of range.
+        <source>The Steps value “%1” is out of range.
 
 Steps must be a number from -32768 to 32767.</source>
-        <translation>Значение шагов %1 вне допустимого диапазона.
+        <translation>Значение шагов «%1» вне допустимого диапазона.
 
 Шаги должны быть числом от -32768 до 32767.</translation>
     </message>
@@ -723,7 +773,7 @@ Steps must be a number from -32768 to 32767.</source>
 Use fewer steps or a shorter clan tag, name or wait.</source>
         <translation>Этот скрипт был бы слишком велик для редактора: одно «Создать скрипт» пишет не больше %1 символов.
 
-Используйте меньше шагов или более короткие тег клана, имя или паузу.</translation>
+Используйте меньше шагов или более короткие тег клана, имя или задержку.</translation>
     </message>
     <message>
         <source>The script would be too large: it holds at most %1 characters.
@@ -742,18 +792,18 @@ The script was not changed.</source>
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>There is not enough memory to open %1.
+        <source>There is not enough memory to open “%1”.
 
 The script was not changed.</source>
-        <translation>Недостаточно памяти, чтобы открыть %1.
+        <translation>Недостаточно памяти, чтобы открыть «%1».
 
 Скрипт не изменён.</translation>
     </message>
     <message>
-        <source>There is not enough memory to save %1.
+        <source>There is not enough memory to save “%1”.
 
 The file on disk was not changed; the script is still in the editor.</source>
-        <translation>Недостаточно памяти, чтобы сохранить %1.
+        <translation>Недостаточно памяти, чтобы сохранить «%1».
 
 Файл на диске не изменён; скрипт по-прежнему в редакторе.</translation>
     </message>
@@ -774,52 +824,52 @@ The file on disk was not changed; the script is still in the editor.</source>
         <translation>не удаётся подключиться к дисплею: он не задан (DISPLAY пуст); --create и --help работают без него.</translation>
     </message>
     <message>
-        <source>cannot connect to the display %1: no window system answers there; --create and --help work without one.</source>
-        <translation>не удаётся подключиться к дисплею %1: там не отвечает ни одна оконная система; --create и --help работают без него.</translation>
+        <source>cannot connect to the display “%1”: no window system answers there; --create and --help work without one.</source>
+        <translation>не удаётся подключиться к дисплею «%1»: там не отвечает ни одна оконная система; --create и --help работают без него.</translation>
     </message>
     <message>
         <source>the window system could not start: %1 --create and --help work without one.</source>
         <translation>оконная система не смогла запуститься: %1 --create и --help работают без неё.</translation>
     </message>
     <message>
-        <source>There is no pattern %1: the patterns are cycle, wave, sweep and random.</source>
-        <translation>Шаблона %1 нет: шаблоны — cycle, wave, sweep и random.</translation>
+        <source>There is no pattern “%1”: the patterns are cycle, wave, sweep and random.</source>
+        <translation>Шаблона «%1» нет: шаблоны — cycle, wave, sweep и random.</translation>
     </message>
     <message>
-        <source>The --%1 value %2 is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
-        <translation>Значение %2 параметра --%1 не является текстом в кодировке системы (%3): байты, показанные как «�», в ней не символы.</translation>
+        <source>The --%1 value “%2” is not text in the system&apos;s encoding (%3): the bytes shown as “�” are not characters there.</source>
+        <translation>Значение «%2» параметра --%1 не является текстом в кодировке системы (%3): байты, показанные как «�», в ней не символы.</translation>
     </message>
     <message>
-        <source>The colours %1 are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
-        <translation>Цвета %1 не являются списком цифр цветов: укажите одну или несколько от 0 до 9, например 1234567.</translation>
+        <source>The colours “%1” are not a list of colour digits: give one or more of 0 to 9, such as 1234567.</source>
+        <translation>Цвета «%1» не являются списком цифр цветов: укажите одну или несколько от 0 до 9, например 1234567.</translation>
     </message>
     <message>
-        <source>The seed %1 is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
-        <translation>Зерно %1 не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
+        <source>The seed “%1” is not a whole number from 0 to 4294967295 written in the digits 0 to 9.</source>
+        <translation>Зерно «%1» не является целым числом от 0 до 4294967295, записанным цифрами от 0 до 9.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3
 
 The file holds the script; remove that copy yourself.</source>
-        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3
+        <translation>«%1» сохранён, но копию его старого текста рядом с ним, «%2», не удалось удалить: %3
 
 Файл содержит скрипт; удалите эту копию сами.</translation>
     </message>
     <message>
-        <source>Saved %1, but the copy of its old text beside it, %2, could not be removed: %3</source>
-        <translation>%1 сохранён, но копию его старого текста рядом с ним, %2, не удалось удалить: %3</translation>
+        <source>Saved “%1”, but the copy of its old text beside it, “%2”, could not be removed: %3</source>
+        <translation>«%1» сохранён, но копию его старого текста рядом с ним, «%2», не удалось удалить: %3</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2
+        <source>Saved “%1”, but its folder could not be synced to disk: %2
 
 The file holds the script, but whether the save would survive a power cut now is not known.</source>
-        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2
+        <translation>«%1» сохранён, но его папку не удалось синхронизировать с диском: %2
 
 Файл содержит скрипт, но неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
     </message>
     <message>
-        <source>Saved %1, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
-        <translation>%1 сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
+        <source>Saved “%1”, but its folder could not be synced to disk: %2 Whether the save would survive a power cut now is not known.</source>
+        <translation>«%1» сохранён, но его папку не удалось синхронизировать с диском: %2 Неизвестно, пережило бы сохранение сейчас отключение питания.</translation>
     </message>
     <message>
         <source>%1, %2: %3 min %4 s at %5</source>
@@ -830,8 +880,8 @@ The file holds the script, but whether the save would survive a power cut now is
         <translation>это дескриптор %1, который программа не получила при запуске</translation>
     </message>
     <message>
-        <source>--create opens no files, and %1 is not an option.</source>
-        <translation>--create не открывает файлов, а %1 не является параметром.</translation>
+        <source>--create opens no files, and “%1” is not an option.</source>
+        <translation>--create не открывает файлов, а «%1» не является параметром.</translation>
     </message>
     <message>
         <source>--tag, --name, --steps, --wait, --output, --pattern, --colours and --seed need --create.</source>
@@ -850,8 +900,8 @@ The file holds the script, but whether the save would survive a power cut now is
         <translation>Значение параметра --%1 содержит перевод строки или другой управляющий символ, которого не может быть в строке скрипта.</translation>
     </message>
     <message>
-        <source>The --steps value %1 does not start with a number: Steps must be a number from -32768 to 32767.</source>
-        <translation>Значение %1 параметра --steps не начинается с числа: шаги должны быть числом от -32768 до 32767.</translation>
+        <source>The --steps value “%1” does not start with a number: Steps must be a number from -32768 to 32767.</source>
+        <translation>Значение «%1» параметра --steps не начинается с числа: шаги должны быть числом от -32768 до 32767.</translation>
     </message>
     <message>
         <source>The --output value is empty: give a file name, or - for standard output.</source>

@@ -46,8 +46,8 @@ std::u16string helpText() {
             "Now click anywhere in a name and click one of the colours: the colour symbol goes "
             "where "
             "the blinking cursor is. If you have any problems, write to me at vx@example.com. This "
-            "is %1, and new features may come later.")
-            .arg(QString::fromUtf16(kVersionText)),
+            "is Version %1, and new features may come later.")
+            .arg(QString::fromLatin1(kVersion)),
     };
     std::u16string text;
     for (const QString &paragraph : paragraphs) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -196,7 +197,10 @@ void PlayWindow::showEntry(std::size_t index) {
         name_->showName(name);
     else
         name_->showText(QString());
-    step_->setText(tr("Step %1 of %2").arg(index + 1).arg(timeline_.names.size()));
+    const QLocale locale;
+    step_->setText(tr("Step %1 of %2")
+                       .arg(locale.toString(qulonglong(index) + 1),
+                            locale.toString(qulonglong(timeline_.names.size()))));
     size_->setText(
         QString::fromStdU16String(messages::playedLength(entry.length, entry.shownLength)));
 }
