@@ -664,16 +664,16 @@ std::u16string fitsOver(std::uint64_t frames) {
 
 std::u16string notATime(std::u16string_view seconds) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The time %1 is not a number of seconds such as 4 or "
-                                            "4.5, with at most three decimals.")),
-                    {quoted(seconds)});
+                                            "The time “%1” is not a number of seconds such as 4 "
+                                            "or 4.5, with at most three decimals.")),
+                    {seconds});
 }
 
 std::u16string notAFrameRate(std::u16string_view rate) {
     return filledIn(translated(VEXLUME_TEXT("vexlume::messages",
-                                            "The frames per second %1 are not a whole number "
+                                            "The frames per second “%1” are not a whole number "
                                             "from 1 to 1000.")),
-                    {quoted(rate)});
+                    {rate});
 }
 
 std::u16string frameRateNeedsFit() {

@@ -903,12 +903,12 @@ Die Datei enthält das Skript, aber ob das Speichern einen Stromausfall jetzt ü
         <translation>Dieser Code steht in „wait“: Das Spiel wird nicht so warten, wie die Zeile sagt. Strg+Z nimmt ihn zurück.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>Die Zeit %1 ist keine Zahl von Sekunden wie 4 oder 4.5 mit höchstens drei Nachkommastellen.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Die Zeit „%1“ ist keine Zahl von Sekunden wie 4 oder 4.5 mit höchstens drei Nachkommastellen.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Die Bilder pro Sekunde %1 sind keine ganze Zahl von 1 bis 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Die Bilder pro Sekunde „%1“ sind keine ganze Zahl von 1 bis 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>

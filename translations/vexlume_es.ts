@@ -903,12 +903,12 @@ El archivo contiene el script, pero no se sabe si el guardado sobreviviría ahor
         <translation>Este código está dentro de «wait»: el juego no esperará lo que dice esta línea. Ctrl+Z lo deshace.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>El tiempo %1 no es un número de segundos como 4 o 4.5, con tres decimales como mucho.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>El tiempo «%1» no es un número de segundos como 4 o 4.5, con tres decimales como mucho.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Los fotogramas por segundo %1 no son un número entero de 1 a 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Los fotogramas por segundo «%1» no son un número entero de 1 a 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>

@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Save the script first: the console lines name its file.</source>
-        <translation>Enregistrez d’abord le script : les lignes de console nomment son fichier.</translation>
+        <translation>Enregistrez d’abord le script&#xa0;: les lignes de console nomment son fichier.</translation>
     </message>
     <message>
         <source>Copied the console lines for %1.</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Steps of its wait that fit it: %1.</source>
-        <translation>Étapes de son attente qui conviennent : %1.</translation>
+        <translation>Étapes de son attente qui conviennent&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -903,12 +903,12 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
         <translation>Ce code est à l’intérieur de «&#xa0;wait&#xa0;»&#xa0;: le jeu n’attendra pas comme le dit cette ligne. Ctrl+Z l’annule.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>La durée %1 n’est pas un nombre de secondes comme 4 ou 4.5, avec au plus trois décimales.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>La durée «&#xa0;%1&#xa0;» n’est pas un nombre de secondes comme 4 ou 4.5, avec au plus trois décimales.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Les images par seconde %1 ne sont pas un nombre entier de 1 à 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Les images par seconde «&#xa0;%1&#xa0;» ne sont pas un nombre entier de 1 à 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>
@@ -916,11 +916,11 @@ Le fichier contient le script, mais on ne sait pas si l’enregistrement survivr
     </message>
     <message>
         <source>--fit chooses the wait: give --fit or --wait, not both.</source>
-        <translation>--fit choisit l’attente : donnez --fit ou --wait, pas les deux.</translation>
+        <translation>--fit choisit l’attente&#xa0;: donnez --fit ou --wait, pas les deux.</translation>
     </message>
     <message>
         <source>The script cannot fit into %1 s: even a wait of one frame for each step is longer.</source>
-        <translation>Le script ne peut pas tenir en %1 s : même une attente d’une image par étape est plus longue.</translation>
+        <translation>Le script ne peut pas tenir en %1&#xa0;s&#xa0;: même une attente d’une image par étape est plus longue.</translation>
     </message>
     <message numerus="yes">
         <source>It fits, %n frames under the time.</source>

@@ -916,12 +916,12 @@ Plik zawiera skrypt, ale nie wiadomo, czy zapis przetrwałby teraz awarię zasil
         <translation>Ten kod jest wewnątrz „wait”: gra nie odczeka tak, jak mówi ta linia. Ctrl+Z go cofa.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>Czas %1 nie jest liczbą sekund, taką jak 4 lub 4.5, z najwyżej trzema miejscami po przecinku.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Czas „%1” nie jest liczbą sekund, taką jak 4 lub 4.5, z najwyżej trzema miejscami po przecinku.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Klatki na sekundę %1 nie są liczbą całkowitą od 1 do 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Klatki na sekundę „%1” nie są liczbą całkowitą od 1 do 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>

@@ -903,12 +903,12 @@ O arquivo contém o script, mas não se sabe se o salvamento sobreviveria agora 
         <translation>Este código está dentro de “wait”: o jogo não vai esperar como esta linha diz. Ctrl+Z o desfaz.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>O tempo %1 não é um número de segundos como 4 ou 4.5, com no máximo três casas decimais.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>O tempo “%1” não é um número de segundos como 4 ou 4.5, com no máximo três casas decimais.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Os quadros por segundo %1 não são um número inteiro de 1 a 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Os quadros por segundo “%1” não são um número inteiro de 1 a 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>

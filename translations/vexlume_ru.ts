@@ -916,12 +916,12 @@ The file holds the script, but whether the save would survive a power cut now is
         <translation>Этот код внутри «wait»: игра не будет ждать так, как сказано в этой строке. Ctrl+Z отменяет его.</translation>
     </message>
     <message>
-        <source>The time %1 is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
-        <translation>Время %1 — не число секунд вида 4 или 4.5 с не более чем тремя знаками после точки.</translation>
+        <source>The time “%1” is not a number of seconds such as 4 or 4.5, with at most three decimals.</source>
+        <translation>Время «%1» — не число секунд вида 4 или 4.5 с не более чем тремя знаками после точки.</translation>
     </message>
     <message>
-        <source>The frames per second %1 are not a whole number from 1 to 1000.</source>
-        <translation>Кадров в секунду %1 — не целое число от 1 до 1000.</translation>
+        <source>The frames per second “%1” are not a whole number from 1 to 1000.</source>
+        <translation>Кадров в секунду «%1» — не целое число от 1 до 1000.</translation>
     </message>
     <message>
         <source>--fps is for --fit only.</source>
