@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/process_defaults.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <csignal>
@@ -19,7 +20,7 @@ void chooseWindowSystemDefaults() {
     // Qt's GDI font engine, its default here, was seen to draw nothing inside the option fields;
     // DirectWrite draws them, as it does everything else. A platform the user names stays theirs.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=directwrite"));
 #endif
 }
 
