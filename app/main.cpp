@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/desktop_services.h"
 #include "platform/file_names.h"
+#include "platform/process_defaults.h"
 #include "platform/qt_strings.h"
 #include "platform/text_codec.h"
 #include "platform/text_files_qt.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -398,11 +398,7 @@ int createWithoutWindow(const CommandLine &line, std::vector<int> started) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-#ifdef SIGXFSZ
-    // A file past the size limit (ulimit -f) is a failed write with its reason, as a full disk
-    // is, not the end of the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    ignoreTheFileSizeSignal();
     // Before anything opens descriptors of its own: only these may be named for --output.
     std::vector<int> started = openDescriptors();
     reachTheParentConsole();
@@ -426,12 +422,7 @@ int main(int argc, char *argv[]) {
 
     std::optional<WindowSystemStart> starting(std::in_place);
     early.reset();
-#ifdef Q_OS_WIN
-    // Qt's GDI font engine, its default here, was seen to draw nothing inside the option fields;
-    // DirectWrite draws them, as it does everything else. A platform the user names stays theirs.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
-#endif
+    chooseWindowSystemDefaults();
     QApplication app(argc, argv); // takes the toolkit's own options out of argc and argv
     starting.reset();
     setUpWindowedApplication();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/messages.h"
 
+#include "files/native_path.h"
 #include "files/translation.h"
 #include "script/flash_script.h"
 #include "script/script_buffer.h"
@@ -13,14 +14,6 @@
 namespace vexlume::messages {
 
 namespace {
-
-std::u16string nativePath(std::u16string_view path) {
-    std::u16string native(path);
-#ifdef _WIN32
-    std::replace(native.begin(), native.end(), u'/', u'\\');
-#endif
-    return native;
-}
 
 // A reason as the end of a sentence. The system's own may end in a period already (Windows: "Access
 // is denied."), and the sentence takes no second one.

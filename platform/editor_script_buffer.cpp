@@ -187,7 +187,7 @@ std::size_t EditorScriptBuffer::unitsAt(long bytes) const {
            std::size_t(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, bytes));
 }
 
-std::size_t EditorScriptBuffer::unitCount() const {
+std::size_t EditorScriptBuffer::length() const {
     if (!indexesUnits())
         return std::size_t(byteLength());
     // The index's start of the line after the last is the end of the text.
@@ -206,7 +206,7 @@ QString EditorScriptBuffer::textOfBytes(long from, long to) const {
     return decoder.decode(QByteArrayView(bytes, to - from));
 }
 
-std::u16string EditorScriptBuffer::wholeText() const {
+std::u16string EditorScriptBuffer::Text() const {
     return textOfBytes(0, send(QsciScintillaBase::SCI_GETLENGTH)).toStdU16String();
 }
 
@@ -237,7 +237,7 @@ bool EditorScriptBuffer::bytePieces(const std::function<bool(std::string_view)> 
     return true;
 }
 
-bool EditorScriptBuffer::pieces(const TakePiece &take) const {
+bool EditorScriptBuffer::readInPieces(const TakePiece &take) const {
     // Each piece decoded into one buffer used again and again; a byte-order mark at the start is
     // text too.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
@@ -252,7 +252,7 @@ bool EditorScriptBuffer::pieces(const TakePiece &take) const {
     });
 }
 
-std::optional<bool> EditorScriptBuffer::utf8Pieces(const TakeUtf8 &take) const {
+std::optional<bool> EditorScriptBuffer::readUtf8InPieces(const TakeUtf8 &take) const {
     const auto total = std::size_t(send(QsciScintillaBase::SCI_GETLENGTH));
     return bytePieces([&](std::string_view bytes) { return take(bytes, total); });
 }
@@ -405,7 +405,7 @@ void EditorScriptBuffer::endChange() {
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
 }
 
-void EditorScriptBuffer::takeFocus() {
+void EditorScriptBuffer::SetFocus() {
     editor_.setFocus(Qt::OtherFocusReason);
 }
 

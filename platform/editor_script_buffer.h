@@ -38,12 +38,14 @@ public:
     // Nothing for a small change.
     void makeRoomFor(std::size_t inserted, std::size_t removed = 0);
 
+    std::u16string Text() const override;
+    std::size_t length() const override;
+    bool readInPieces(const TakePiece &take) const override;
+    std::optional<bool> readUtf8InPieces(const TakeUtf8 &take) const override;
+    void SetFocus() override;
+
 private:
-    std::size_t unitCount() const override;
-    std::u16string wholeText() const override;
     std::u16string units(std::size_t start, std::size_t count) const override;
-    bool pieces(const TakePiece &take) const override;
-    std::optional<bool> utf8Pieces(const TakeUtf8 &take) const override;
     // Scintilla's bytes in pieces of whole characters, each valid only during its call.
     bool bytePieces(const std::function<bool(std::string_view)> &take) const;
     Selection selection() const override;
@@ -57,7 +59,6 @@ private:
     void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
     bool replaceSelection(std::u16string_view s) override;
     void select(Selection selection) override;
-    void takeFocus() override;
     void scrollToTop() override;
     void makeRoom(std::size_t bytes) override;
     void beginChange() override;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the system is not Unix: Qt's own safe save, without the links, identity and signal rules.
+// Where the system is neither Linux nor Windows: Qt's own safe save, without the links, identity
+// and signal rules.
 #include "platform/file_replacement.h"
 
 #include <QFile>

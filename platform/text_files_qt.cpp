@@ -178,7 +178,7 @@ private:
     bool lost_ = false;
 };
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 // The descriptor of this process that a name stands for: /dev/stdout, /dev/fd/N, /proc/self/fd/N
 // and the like lead, through the system's links, into the process's own folder of descriptors.
 // Followed to the file behind it, such a name would have that file replaced.
@@ -260,7 +260,9 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
     if (const auto *error = std::get_if<FileError>(&systemPath))
         return *error;
     const QByteArray &name = std::get<QByteArray>(systemPath);
-    // Written as it stands, as "-" is: at its offset, or at the end where it appends.
+#ifdef Q_OS_LINUX
+    // Written as it stands, as "-" is: at its offset, or at the end where it appends. Elsewhere
+    // /dev/fd/N is a device, opened below as it is.
     if (const std::optional<int> fd = descriptorNamed(name)) {
         // Any other is the program's own, or none.
         if (std::find(started_.begin(), started_.end(), *fd) == started_.end())
@@ -270,6 +272,7 @@ QtTextFiles::openCommandOutput(const std::u16string &path) {
             return systemError(errno);
         return std::make_unique<StreamOutput>(codec_, *fd, false);
     }
+#endif
     struct stat info {};
     if (::stat(name.constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         // Opened as it is, neither created nor emptied; a pipe waits for its reader, as with cp.

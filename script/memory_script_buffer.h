@@ -12,17 +12,17 @@ class MemoryScriptBuffer final : public ScriptBuffer {
 public:
     MemoryScriptBuffer() = default;
     bool hasFocus() const { return focused_; }
+    std::u16string Text() const override { return text_; }
+    std::size_t length() const override { return text_.size(); }
+    void SetFocus() override { focused_ = true; }
 
 private:
-    std::size_t unitCount() const override { return text_.size(); }
-    std::u16string wholeText() const override { return text_; }
     std::u16string units(std::size_t start, std::size_t count) const override;
     Selection selection() const override { return selection_; }
     void replaceWhole(std::u16string_view text) override { text_ = text; }
     void appendUnits(std::u16string_view piece) override { text_.append(piece); }
     void replaceUnits(std::size_t start, std::size_t count, std::u16string_view s) override;
     void select(Selection selection) override { selection_ = selection; }
-    void takeFocus() override { focused_ = true; }
     void scrollToTop() override {}
 
     std::u16string text_;

@@ -12,7 +12,7 @@
 namespace vexlume {
 
 std::size_t ScriptBuffer::snapped(std::size_t position) const {
-    if (position == 0 || position >= unitCount())
+    if (position == 0 || position >= length())
         return position;
     const std::u16string around = units(position - 1, 2);
     const bool insideLineEnd = around == u"\r\n";
@@ -38,10 +38,10 @@ void ScriptBuffer::append(std::u16string_view piece) {
 template <typename Char, typename Append>
 bool ScriptBuffer::appendSteps(std::basic_string_view<Char> piece, Append append,
                                const Progress &goOn) {
-    const std::size_t before = unitCount();
+    const std::size_t before = length();
     const Selection kept = selection();
     const auto takeOut = [&] {
-        replaceUnits(before, unitCount() - before, {});
+        replaceUnits(before, length() - before, {});
         select(kept);
         endChange();
     };
@@ -79,8 +79,8 @@ void ScriptBuffer::appendUtf8(std::string_view piece) {
     appendUnits(utf16OfUtf8(piece));
 }
 
-bool ScriptBuffer::pieces(const TakePiece &take) const {
-    const std::u16string text = wholeText();
+bool ScriptBuffer::readInPieces(const TakePiece &take) const {
+    const std::u16string text = Text();
     for (std::size_t done = 0; done < text.size();) {
         const std::size_t end = pieceEnd(text, done, kStepUnits);
         if (!take(std::u16string_view(text).substr(done, end - done)))
@@ -96,7 +96,7 @@ ScriptBuffer::LineStart ScriptBuffer::lineStart(Anchor anchor, std::size_t posit
     const std::size_t at = anchor == Anchor::Position         ? position
                            : anchor == Anchor::SelectionStart ? selected.start
                                                               : selected.start + selected.length;
-    const std::u16string text = wholeText();
+    const std::u16string text = Text();
     std::size_t start = at;
     while (start > 0 && text[start - 1] != u'\r' && text[start - 1] != u'\n')
         --start;
@@ -106,7 +106,7 @@ ScriptBuffer::LineStart ScriptBuffer::lineStart(Anchor anchor, std::size_t posit
 }
 
 void ScriptBuffer::SetSelStart(std::size_t n) {
-    select({snapped(std::min(n, unitCount())), 0});
+    select({snapped(std::min(n, length())), 0});
 }
 
 void ScriptBuffer::SetSelLength(std::size_t n) {
@@ -115,12 +115,12 @@ void ScriptBuffer::SetSelLength(std::size_t n) {
     select(extended(SelStart(), n));
 }
 
-void ScriptBuffer::setSelection(std::size_t start, std::size_t length) {
-    select(extended(snapped(std::min(start, unitCount())), length));
+void ScriptBuffer::setSelection(std::size_t start, std::size_t count) {
+    select(extended(snapped(std::min(start, length())), count));
 }
 
-ScriptBuffer::Selection ScriptBuffer::extended(std::size_t start, std::size_t length) const {
-    const std::size_t end = snapped(start + std::min(length, unitCount() - start));
+ScriptBuffer::Selection ScriptBuffer::extended(std::size_t start, std::size_t count) const {
+    const std::size_t end = snapped(start + std::min(count, length() - start));
     return {start, end - start};
 }
 

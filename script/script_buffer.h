@@ -15,7 +15,8 @@ namespace vexlume {
 
 // The script editor's text and selection. Positions and lengths count UTF-16 code units, so a
 // LINE_END counts as two. The rules of every operation live here, once; a backing (the in-memory
-// model, the real editor) supplies only the primitives below.
+// model, the real editor) supplies only Text, length, SetFocus and the primitives below, and may
+// read its text in pieces its own way.
 //
 // A position that would fall between the two halves of a CR LF pair or of a surrogate pair moves
 // to the start of that pair: neither half means anything alone, and the editor cannot show a caret
@@ -39,8 +40,8 @@ public:
 
     virtual ~ScriptBuffer() = default;
 
-    std::u16string Text() const { return wholeText(); }
-    std::size_t length() const { return unitCount(); }
+    virtual std::u16string Text() const = 0;
+    virtual std::size_t length() const = 0;
     std::size_t SelStart() const { return selection().start; }
     std::size_t SelLength() const { return selection().length; }
     // At most count units of the text from start.
@@ -50,14 +51,15 @@ public:
 
     // Hands the text to take in order, in pieces of about kStepUnits units at most, none ending
     // inside a surrogate pair, each valid only during its call: so that the whole text is never
-    // copied to be read. Stops, and is false, as soon as take is false.
+    // copied to be read. Stops, and is false, as soon as take is false. By default from one copy
+    // of the whole text.
     using TakePiece = std::function<bool(std::u16string_view piece)>;
-    bool readInPieces(const TakePiece &take) const { return pieces(take); }
+    virtual bool readInPieces(const TakePiece &take) const;
     // The same as UTF-8, for a backing that keeps it (the real editor), so that a UTF-8 file
     // takes its bytes as they are: take is told the piece and the bytes of the whole text.
     // Nothing, with take never called, for a backing that keeps UTF-16.
     using TakeUtf8 = std::function<bool(std::string_view piece, std::size_t totalBytes)>;
-    std::optional<bool> readUtf8InPieces(const TakeUtf8 &take) const { return utf8Pieces(take); }
+    virtual std::optional<bool> readUtf8InPieces(const TakeUtf8 &) const { return std::nullopt; }
 
     // The start of the line that holds the caret, the start of the selection or a position,
     // without its line end: at most `most` units of it, cut before a character that would go past
@@ -110,7 +112,7 @@ public:
     void setSelection(std::size_t start, std::size_t length);
     // Replaces the selection (or inserts at the caret) by s; the caret ends just after s.
     void SetSelText(std::u16string_view s);
-    void SetFocus() { takeFocus(); }
+    virtual void SetFocus() = 0;
 
     // The Edit menu's commands that act on the text alone.
     // Select all: the editor takes the focus and the whole text is selected.
@@ -137,16 +139,11 @@ private:
     template <typename Char, typename Append>
     bool appendSteps(std::basic_string_view<Char> piece, Append append, const Progress &goOn);
 
-    virtual std::size_t unitCount() const = 0;
-    virtual std::u16string wholeText() const = 0;
     // At most count units from start; fewer at the end of the text.
     virtual std::u16string units(std::size_t start, std::size_t count) const = 0;
-    // readInPieces; by default from one copy of the whole text.
-    virtual bool pieces(const TakePiece &take) const;
     // By default from the whole text, at Text()'s cost.
     virtual LineStart lineStart(Anchor anchor, std::size_t position, std::size_t most) const;
     virtual Point point(Anchor, std::size_t) const { return {}; }
-    virtual std::optional<bool> utf8Pieces(const TakeUtf8 &) const { return std::nullopt; }
     virtual Selection selection() const = 0;
     virtual bool selectionIsEmpty() const { return selection().length == 0; }
     virtual void replaceWhole(std::u16string_view text) = 0;
@@ -159,7 +156,6 @@ private:
     virtual bool replaceSelection(std::u16string_view) { return false; }
     // Positions given here are in range and on a boundary.
     virtual void select(Selection selection) = 0;
-    virtual void takeFocus() = 0;
     virtual void scrollToTop() = 0;
     // Makes room for about this many bytes more text, or throws std::bad_alloc, before a long
     // append changes anything.

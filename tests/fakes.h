@@ -146,10 +146,11 @@ public:
     explicit NearlyFullBuffer(std::u16string text = {})
         : text_(std::move(text)) {}
     bool changed = false;
+    std::u16string Text() const override { return text_; }
+    std::size_t length() const override { return kMaxUnits - kRoom; }
+    void SetFocus() override {}
 
 private:
-    std::size_t unitCount() const override { return kMaxUnits - kRoom; }
-    std::u16string wholeText() const override { return text_; }
     std::u16string units(std::size_t start, std::size_t count) const override {
         return text_.substr(std::min(start, text_.size()), count);
     }
@@ -158,7 +159,6 @@ private:
     void appendUnits(std::u16string_view) override { changed = true; }
     void replaceUnits(std::size_t, std::size_t, std::u16string_view) override { changed = true; }
     void select(Selection) override {}
-    void takeFocus() override {}
     void scrollToTop() override {}
 
     std::u16string text_;
@@ -178,17 +178,13 @@ public:
     // The bytes appended as UTF-8 as they are, where the buffer keeps UTF-8.
     std::size_t utf8BytesTaken = 0;
 
-private:
-    std::size_t unitCount() const override { return text_.size(); }
-    std::u16string wholeText() const override {
+    std::u16string Text() const override {
         ++reads;
         return text_;
     }
-    std::u16string units(std::size_t start, std::size_t count) const override {
-        ++reads;
-        return text_.substr(start, count);
-    }
-    bool pieces(const TakePiece &take) const override {
+    std::size_t length() const override { return text_.size(); }
+    void SetFocus() override {}
+    bool readInPieces(const TakePiece &take) const override {
         for (std::size_t done = 0; done < text_.size();) {
             const std::size_t end = pieceEnd(text_, done, pieceUnits_);
             if (!take(std::u16string_view(text_).substr(done, end - done)))
@@ -197,14 +193,20 @@ private:
         }
         return true;
     }
-    std::optional<bool> utf8Pieces(const TakeUtf8 &take) const override {
+    std::optional<bool> readUtf8InPieces(const TakeUtf8 &take) const override {
         if (!keepsUtf8_)
             return std::nullopt;
         const std::size_t total = std::size_t(QString::fromStdU16String(text_).toUtf8().size());
-        return pieces([&](std::u16string_view piece) {
+        return readInPieces([&](std::u16string_view piece) {
             const QByteArray bytes = QStringView(piece).toUtf8();
             return take(std::string_view(bytes.constData(), std::size_t(bytes.size())), total);
         });
+    }
+
+private:
+    std::u16string units(std::size_t start, std::size_t count) const override {
+        ++reads;
+        return text_.substr(start, count);
     }
     Selection selection() const override { return selection_; }
     void replaceWhole(std::u16string_view text) override { text_ = text; }
@@ -218,7 +220,6 @@ private:
         text_.replace(start, count, s);
     }
     void select(Selection selection) override { selection_ = selection; }
-    void takeFocus() override {}
     void scrollToTop() override {}
 
     std::u16string text_;

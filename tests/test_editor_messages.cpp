@@ -5,6 +5,7 @@
 // The test program stands in for the widget's message calls and hands each to the real one.
 #include "platform/script_editor.h"
 #include "script/colour_palette.h"
+#include "tests/design.h"
 #include "ui/name_preview.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -107,7 +108,7 @@ private slots:
 void TestEditorMessages::swatchClickCostsAboutAPlainInsert() {
     QString script;
     for (int i = 0; i < 1000; ++i)
-        script += u"set name -=ZOK=-Quillo-\r\nwait 10\r\n";
+        script += QStringView(design::kDefaultStep);
     const long intoName = 16; // between "-=ZOK=-" and "Quillo-", in bytes and units alike
 
     QsciScintilla bare;
