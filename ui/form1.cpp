@@ -143,19 +143,17 @@ void Form1::createMenus() {
 // The commands beyond the menus live at the end of the editor's context menu; the copies go
 // with the editor's own Copy.
 void Form1::createContextActions() {
-    const auto add = [this](const QString &caption, const char *name, void (Form1::*handler)(),
-                            void (ScriptEditor::*into)(QAction *)) {
-        auto *action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-        (Text1->*into)(action);
+    const auto action = [this](const QString &caption, const char *name, void (Form1::*handler)()) {
+        auto *made = new QAction(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        connect(made, &QAction::triggered, this, handler);
+        return made;
     };
-    add(tr("Copy script"), "copyScript", &Form1::copyScriptClick, &ScriptEditor::addEditingAction);
-    add(tr("Copy console lines"), "copyConsoleLines", &Form1::consoleLinesClick,
-        &ScriptEditor::addEditingAction);
-    add(tr("Colour names…"), "colourNames", &Form1::colourNamesClick,
-        &ScriptEditor::addContextAction);
-    add(tr("Play script"), "playScript", &Form1::playClick, &ScriptEditor::addContextAction);
+    Text1->addEditingAction(action(tr("Copy script"), "copyScript", &Form1::copyScriptClick));
+    Text1->addEditingAction(
+        action(tr("Copy console lines"), "copyConsoleLines", &Form1::consoleLinesClick));
+    Text1->addContextAction(action(tr("Colour names…"), "colourNames", &Form1::colourNamesClick));
+    Text1->addContextAction(action(tr("Play script"), "playScript", &Form1::playClick));
 }
 
 void Form1::createBanner(QWidget *client) {
