@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vexlume Team
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop_services.h"
+#include "platform/text_codec.h"
 #include "tests/file_fixture.h"
 #include "tests/form1_fixture.h"
 #include "tests/pixels.h"
@@ -312,32 +313,34 @@ void TestForm1Files::dropTakesOnlyThisComputersFiles() {
 
 void TestForm1Files::copyScriptCopiesWhatSaveAsWrites_data() {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QByteArray>("bytes"); // as Save As writes them
+    QTest::addColumn<QString>("written"); // as Save As writes it, in the locale's encoding
     QTest::newRow("the default step")
-        << u"set name a\r\nwait 10\r\n"_s << QByteArray("set name a\r\nwait 10\r\n\r\n");
+        << u"set name a\r\nwait 10\r\n"_s << u"set name a\r\nwait 10\r\n\r\n"_s;
     QTest::newRow("line ends of every kind, the last line without one")
         << u"set name a\nwait 1\rset name b\r\nwait 2"_s
-        << QByteArray("set name a\nwait 1\rset name b\r\nwait 2\r\n");
-    QTest::newRow("non-ASCII") << u"set name \u00e9\U0001F600"_s
-                               << QByteArray("set name \xc3\xa9\xf0\x9f\x98\x80\r\n");
-    QTest::newRow("empty") << QString() << QByteArray("\r\n");
+        << u"set name a\nwait 1\rset name b\r\nwait 2\r\n"_s;
+    QTest::newRow("non-ASCII") << u"set name \u00e9"_s << u"set name \u00e9\r\n"_s;
+#ifndef Q_OS_WIN // beyond Windows' ANSI code page
+    QTest::newRow("beyond the BMP") << u"set name \U0001F600"_s << u"set name \U0001F600\r\n"_s;
+#endif
+    QTest::newRow("empty") << QString() << u"\r\n"_s;
 }
 
 // Copy script puts on the clipboard the text Save As writes, its line ends and the line end
 // after it, and says so beside the caret.
 void TestForm1Files::copyScriptCopiesWhatSaveAsWrites() {
     QFETCH(QString, script);
-    QFETCH(QByteArray, bytes);
+    QFETCH(QString, written);
     QTemporaryDir folder;
     editor()->buffer().SetText(script.toStdU16String());
     trigger("copyScript");
-    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), bytes);
+    QCOMPARE(QGuiApplication::clipboard()->text(), written);
     auto *note = editor()->findChild<QWidget *>("namePreview");
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->accessibleName(), u"Copied the script as Save As writes it."_s);
     window.dialog->choose(folder.filePath("saved.cfg"));
     trigger("save");
-    QCOMPARE(readBytes(folder.filePath("saved.cfg")), bytes);
+    QCOMPARE(readBytes(folder.filePath("saved.cfg")), TextCodec::forLocale().encode(written).bytes);
     QCOMPARE(text(), script); // the script itself stays as it was
 }
 
